@@ -1,0 +1,135 @@
+#pragma once
+// The game object: the loaded map as two layers, the keeper, the push history,
+// the flags the commands show, the records buffer of the solution file, the
+// offscreen picture of the board and the solver's control fields and work area.
+// One board lives for the whole run. Its operations are split over the files
+// of board/, render/, records/ and solver/ by subject.
+
+#include "board/BoardTypes.h"
+#include "platform/Platform.h"
+#include "render/Bitmap.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+constexpr int TILE_SIZE = 30;
+constexpr int TILE_COUNT = 8;
+constexpr int BOARD_BMP_WIDTH = GRID_COLS * TILE_SIZE;  // 600
+constexpr int BOARD_BMP_HEIGHT = GRID_ROWS * TILE_SIZE; // 480
+
+// Tiles of the strip, in order.
+enum Tile { TILE_WALL, TILE_FLOOR, TILE_OUTSIDE, TILE_BOX, TILE_BOX_ON_TARGET, TILE_TARGET, TILE_KEEPER,
+            TILE_KEEPER_ON_TARGET };
+
+class CBoard {
+public:
+    // pszSolutionFile: the solution file to read now and write back at the end
+    // (the game passes "voskel.sol"); null for a board without one (tests, tools).
+    explicit CBoard(const char* pszSolutionFile = nullptr);
+    virtual ~CBoard();
+    CBoard(const CBoard&) = delete;
+    CBoard& operator=(const CBoard&) = delete;
+
+    // ---- Loading (board/CBoard.cpp)
+    uint8_t LoadMap(int32_t nMap);
+    // Fills the layers, extent, box count and view size from 320 cell codes
+    // laid out like a catalogue map. LoadMap uses it; tests and tools hand in
+    // maps of their own.
+    void FillLayers(const char* pCodes);
+
+    // ---- Play (board/Step.cpp)
+    uint8_t Step(int8_t dx, int8_t dy);
+    void AddPush(int8_t x0, int8_t y0, int8_t x1, int8_t y1);
+    void ClearPushes();
+    bool Undo();
+
+    // ---- Dead squares (board/DeadSquares.cpp)
+    void MarkDeadSquares();
+
+    // ---- Click-to-walk (board/Route.cpp)
+    uint8_t ClickAt(int32_t px, int32_t py);
+    std::unique_ptr<CRoute> FindRoute(int8_t x, int8_t y);
+    uint8_t WalkRoute();
+
+    // ---- Drawing (render/Render.cpp)
+    void InitView(IBoardWindow* pView);
+    void SetTileStrip(const uint32_t* pPixels); // 240 x 30 pixels, row after row
+    void DrawCell(int8_t x, int8_t y);
+    void DrawAll();
+    void Paint();
+    int ViewOffsetX() const { return (m_nViewCols - m_nCols) / 2; }
+    int ViewOffsetY() const { return (m_nViewRows - m_nRows) / 2; }
+
+    // ---- Records (records/)
+    uint8_t FindRecord(int nMap);
+    void RecordSolution(const CPushList& list);
+    void StepDemo();
+
+    // ---- Solver (solver/)
+    void RunSolver();
+    void InitSolver();
+    void FloodKeeperRegion();
+    void RebuildSolverGrid(const uint8_t* pState);
+    void WriteChildState();
+    bool SearchPushes();
+    void ExtractSolution();
+
+    // ---- Fields
+    std::atomic<int32_t> m_nSolverStatus{0};
+    int32_t m_nMap = 0;
+    uint8_t m_nBoxes = 0;
+    uint8_t m_bPromptOff = 0;
+    int32_t m_nDemoStep = 0;
+    int32_t m_nRecordOffset = 0;
+    uint8_t m_nTileSize = 0;
+    uint8_t m_nViewCols = 0;
+    uint8_t m_nViewRows = 0;
+    uint8_t m_nCols = 0;
+    uint8_t m_nRows = 0;
+    uint32_t m_nRecordPushes = 0;
+    uint8_t m_bNoRecord = 0;
+    uint8_t m_bCanUndo = 0;
+    uint8_t m_bSolverRecord = 0;
+    CPushList m_pushHistory;
+    IBoardWindow* m_pView = nullptr;
+    uint8_t m_nKeeperX = 0;
+    uint8_t m_nKeeperY = 0;
+    char m_floor[GRID_COLS][GRID_ROWS] = {};
+    char m_objects[GRID_COLS][GRID_ROWS] = {};
+    uint8_t m_bRecordsDirty = 0;
+    std::unique_ptr<CRoute> m_pWalkPath;
+    std::vector<uint8_t> m_hRecords;
+    uint32_t m_nRecordsLength = 0;
+    CBitmap m_bmpBoard;
+    std::atomic<int32_t> m_nSolverCommand{0};
+    int32_t m_nSolverMap = 0;
+    uint8_t* m_pSolverCursor = nullptr;
+    uint8_t* m_pStatePool = nullptr;
+    uint8_t* m_pStateNext = nullptr;
+    uint8_t m_nLastCol = 0;
+    uint8_t m_nInnerCols = 0;
+    uint8_t m_nLastRow = 0;
+    uint8_t m_nInnerRows = 0;
+    uint8_t m_nStateSize = 0;
+    char m_solverGrid[GRID_COLS][GRID_ROWS] = {};
+
+    // ---- Beyond the classic fields
+    // Guards the records state: m_hRecords, m_nRecordsLength, m_bRecordsDirty and
+    // the current-record fields, which the solver thread records into too.
+    std::mutex m_recordsLock;
+    // The demonstration list of One Step Solution (records/StepDemo.cpp).
+    CPushList m_demoList;
+    // The 240 x 30 tile strip as decoded by the front end.
+    std::vector<uint32_t> m_tileStrip;
+    // Where the solution file lives; empty for a board without one.
+    std::string m_strSolutionFile;
+
+private:
+    void DrawTile(int nTile, int px, int py);
+    bool IsInsideMap(int x, int y) const { return x >= 0 && y >= 0 && x < m_nCols && y < m_nRows; }
+    friend class CBoardTestAccess;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The few things the game core asks of the desktop. The Qt front end implements
+// them for real; the tests install recording fakes. Nothing here includes Qt.
+
+#include <functional>
+#include <string>
+
+// Icons of a message box.
+enum MsgIcon { MSGICON_INFORMATION, MSGICON_EXCLAMATION, MSGICON_ERROR };
+
+// Tones of the system beep.
+enum BeepTone { BEEP_OK, BEEP_ERROR, BEEP_QUESTION, BEEP_EXCLAMATION };
+
+// The window the board draws into. Its one duty: bring a rectangle of the
+// board's offscreen picture to the screen, now (not at some later repaint),
+// so that a walk that blocks the user-interface thread still shows each step.
+class IBoardWindow {
+public:
+    virtual ~IBoardWindow() = default;
+    // Rectangle in view pixels; the same coordinates address the offscreen picture.
+    virtual void ShowRect(int x, int y, int w, int h) = 0;
+};
+
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+    // A modal box with an OK button. owner may be null (no owner window).
+    virtual void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
+                            MsgIcon icon) = 0;
+    virtual void Beep(BeepTone tone) = 0;
+    // Blocks the calling thread; walks and the demonstration pause with it.
+    virtual void Sleep(int ms) = 0;
+    // Opens a web address or a mailto: link with the desktop's default handler.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    // Runs fn on a new detached thread below normal priority.
+    virtual void StartThread(std::function<void()> fn) = 0;
+};
+
+// The platform in use. Until one is installed, a silent one that really sleeps
+// and runs threads (enough for command-line tools).
+IPlatform& Platform();
+void SetPlatform(IPlatform* pPlatform);

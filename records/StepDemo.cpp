@@ -1,0 +1,4 @@
+#include "board/CBoard.h"
+
+// Placeholder until the demonstration lands.
+void CBoard::StepDemo() {}

@@ -1,0 +1,23 @@
+#include "render/WindowGeometry.h"
+
+#include "board/CBoard.h"
+
+#include <cstdio>
+
+CSize ViewPixelSize(const CBoard& board)
+{
+    return {board.m_nViewCols * TILE_SIZE, board.m_nViewRows * TILE_SIZE};
+}
+
+CSize ClassicWindowSize(const CBoard& board)
+{
+    const CSize view = ViewPixelSize(board);
+    return {view.cx + 11, view.cy + 75};
+}
+
+std::string WindowTitle(const CBoard& board)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "Voskel Dorrin - Map %d/%d", board.m_nMap, MAP_COUNT);
+    return text;
+}

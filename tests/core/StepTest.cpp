@@ -1,0 +1,172 @@
+#include "BoardFixture.h"
+
+#include <cstring>
+
+namespace {
+
+// A 5 x 5 room; keeper on (2, 4) with a box to its right, one target elsewhere.
+const std::vector<std::string> kRoom = {
+    "+++++++",
+    "+     +",
+    "+     +",
+    "+     +",
+    "+ ^#  +",
+    "+    .+",
+    "+++++++",
+};
+
+} // namespace
+
+TEST_F(BoardTest, PushRedrawsOldKeeperNewKeeperThenBoxAndRecordsTheEntry)
+{
+    LoadRows(kRoom);
+    ASSERT_EQ(m_board.Step(1, 0), MOVE_PUSHED);
+    EXPECT_EQ(RedrawnCells(), (std::vector<CCell>{{2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(m_board.m_objects[4][4], CELL_BOX);
+    EXPECT_EQ(m_board.m_objects[3][4], CELL_KEEPER);
+    EXPECT_EQ(m_board.m_objects[2][4], 0);
+    ASSERT_EQ(m_board.m_pushHistory.size(), 1u);
+    const CPushEntry& e = *m_board.m_pushHistory[0];
+    EXPECT_EQ((std::vector<int>{e.x0, e.y0, e.x1, e.y1}), (std::vector<int>{2, 4, 3, 4}));
+    EXPECT_EQ(m_board.m_bCanUndo, 1);
+}
+
+TEST_F(BoardTest, UndoTakesBackThePushAndTheWalkAfterIt)
+{
+    LoadRows(kRoom);
+    ASSERT_EQ(m_board.Step(1, 0), MOVE_PUSHED);
+    ASSERT_EQ(m_board.Step(0, -1), MOVE_WALKED);
+    ASSERT_EQ(m_board.Step(0, -1), MOVE_WALKED);
+    EXPECT_EQ(RedrawnCells().size(), 3u + 2u + 2u); // a walk redraws two cells
+    m_window.m_rects.clear();
+
+    ASSERT_TRUE(m_board.Undo());
+    EXPECT_EQ(RedrawnCells(), (std::vector<CCell>{{3, 2}, {3, 4}, {2, 4}, {4, 4}}));
+    EXPECT_EQ(m_board.m_objects[3][4], CELL_BOX);
+    EXPECT_EQ(m_board.m_objects[2][4], CELL_KEEPER);
+    EXPECT_EQ(m_board.m_objects[3][2], 0);
+    EXPECT_EQ(m_board.m_objects[4][4], 0);
+    EXPECT_EQ(m_board.m_nKeeperX, 2);
+    EXPECT_EQ(m_board.m_nKeeperY, 4);
+    EXPECT_EQ(m_board.m_bCanUndo, 0);
+    EXPECT_FALSE(m_board.Undo());
+}
+
+TEST_F(BoardTest, UndoTakesPushesBackNewestFirst)
+{
+    LoadRows(kRoom);
+    ASSERT_EQ(m_board.Step(1, 0), MOVE_PUSHED); // box to (4, 4)
+    ASSERT_EQ(m_board.Step(1, 0), MOVE_PUSHED); // box to (5, 4)
+    ASSERT_TRUE(m_board.Undo());
+    EXPECT_EQ(m_board.m_objects[4][4], CELL_BOX);
+    EXPECT_EQ(m_board.m_nKeeperX, 3);
+    EXPECT_EQ(m_board.m_bCanUndo, 1);
+    ASSERT_TRUE(m_board.Undo());
+    EXPECT_EQ(m_board.m_objects[3][4], CELL_BOX);
+    EXPECT_EQ(m_board.m_bCanUndo, 0);
+    EXPECT_FALSE(m_board.Undo());
+    EXPECT_EQ(m_board.m_objects[3][4], CELL_BOX);
+}
+
+TEST_F(BoardTest, BlockedAndRefusedStepsChangeAndRedrawNothing)
+{
+    const std::vector<std::string> rows = {
+        "++++++++",
+        "+ ^#  #+", // box against the wall on the right
+        "+  ##  +", // two boxes side by side
+        "+  #*  +", // a dead square beyond a box
+        "+ .. ..+",
+        "++++++++",
+    };
+    struct CCase {
+        int kx, ky, dx, dy;
+        uint8_t result;
+    };
+    const CCase cases[] = {
+        {2, 1, 0, -1, MOVE_BLOCKED},    // into a wall
+        {5, 1, 1, 0, MOVE_BLOCKED},     // box into a wall
+        {2, 2, 1, 0, MOVE_BLOCKED},     // box into a box
+        {2, 3, 1, 0, MOVE_DEAD_SQUARE}, // box onto a dead square, guard on
+        {2, 1, 0, 0, MOVE_BLOCKED},     // no step at all
+        {2, 1, 2, 0, MOVE_BLOCKED},     // not a unit step
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kx << "," << c.ky << " by " << c.dx << "," << c.dy);
+        LoadRows(rows);
+        // Put the keeper where the case wants it.
+        m_board.m_objects[2][1] = 0;
+        m_board.m_objects[c.kx][c.ky] = CELL_KEEPER;
+        m_board.m_nKeeperX = static_cast<uint8_t>(c.kx);
+        m_board.m_nKeeperY = static_cast<uint8_t>(c.ky);
+        char before[GRID_COLS][GRID_ROWS];
+        std::memcpy(before, m_board.m_objects, sizeof before);
+        EXPECT_EQ(m_board.Step(static_cast<int8_t>(c.dx), static_cast<int8_t>(c.dy)), c.result);
+        EXPECT_TRUE(m_window.m_rects.empty());
+        EXPECT_EQ(std::memcmp(before, m_board.m_objects, sizeof before), 0);
+        EXPECT_TRUE(m_board.m_pushHistory.empty());
+    }
+}
+
+TEST_F(BoardTest, GuardOffLetsABoxOntoADeadSquareAndTheKeeperWalksOnThem)
+{
+    LoadRows({
+        "++++++",
+        "+^#* +",
+        "+*  .+",
+        "++++++",
+    });
+    EXPECT_EQ(m_board.Step(1, 0), MOVE_DEAD_SQUARE);
+    EXPECT_EQ(m_board.Step(0, 1), MOVE_WALKED); // onto a dead square
+    EXPECT_EQ(m_board.Step(0, -1), MOVE_WALKED);
+    m_board.m_bPromptOff = 1;
+    EXPECT_EQ(m_board.Step(1, 0), MOVE_PUSHED);
+    EXPECT_EQ(m_board.m_objects[3][1], CELL_BOX);
+}
+
+TEST_F(BoardTest, CompletingPushIsSolvedAndASolvedMapAnswersEveryRealStepSo)
+{
+    LoadRows({
+        "++++++",
+        "+^# .+",
+        "++++++",
+    });
+    EXPECT_EQ(m_board.Step(1, 0), MOVE_PUSHED);
+    EXPECT_EQ(m_board.Step(1, 0), MOVE_SOLVED);
+    EXPECT_EQ(m_board.m_pushHistory.size(), 2u); // the completing push is in the history
+    m_window.m_rects.clear();
+    // Every target holds a box now: blocked steps report completion too...
+    EXPECT_EQ(m_board.Step(1, 0), MOVE_SOLVED);
+    EXPECT_EQ(m_board.Step(0, 1), MOVE_SOLVED);
+    EXPECT_EQ(m_board.Step(-1, 0), MOVE_SOLVED);
+    // ...but the empty step returns at once.
+    m_window.m_rects.clear();
+    EXPECT_EQ(m_board.Step(0, 0), MOVE_BLOCKED);
+    EXPECT_TRUE(m_window.m_rects.empty());
+}
+
+TEST_F(BoardTest, StepNeverLeavesTheLayersWhateverTheOffset)
+{
+    // The keeper in a corner of the whole 20 x 16 grid, next to the edge, on a
+    // board where the walls do not close it in: the worst a damaged record can do.
+    std::vector<std::string> rows(GRID_ROWS, std::string(GRID_COLS, ' '));
+    rows[0][0] = '^';
+    rows[0][1] = '#';
+    rows[1][0] = '#';
+    rows[15][19] = '.';
+    rows[14][19] = '.';
+    for (int corner = 0; corner < 4; ++corner) {
+        LoadRows(rows);
+        // Move the keeper to each corner of the grid.
+        const int kx = (corner & 1) ? GRID_COLS - 1 : 0;
+        const int ky = (corner & 2) ? GRID_ROWS - 1 : 0;
+        m_board.m_objects[0][0] = 0;
+        m_board.m_objects[kx][ky] = CELL_KEEPER;
+        m_board.m_nKeeperX = static_cast<uint8_t>(kx);
+        m_board.m_nKeeperY = static_cast<uint8_t>(ky);
+        for (int dx = -128; dx <= 127; dx += 1)
+            for (int dy = -128; dy <= 127; dy += 7)
+                m_board.Step(static_cast<int8_t>(dx), static_cast<int8_t>(dy));
+        EXPECT_LT(m_board.m_nKeeperX, GRID_COLS);
+        EXPECT_LT(m_board.m_nKeeperY, GRID_ROWS);
+    }
+}

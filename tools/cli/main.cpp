@@ -1,0 +1,32 @@
+// voskel-cli: the game's core from a shell (print maps, catalogue figures, run the solver).
+#include "tools/cli/Commands.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: voskel-cli map N           print map N as stored in the catalogue\n"
+                 "       voskel-cli catalogue       figures of every map and of the whole catalogue\n"
+                 "       voskel-cli solve N|--all   run the game's solver on map N or on every map\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Usage();
+    const char* cmd = argv[1];
+    if (std::strcmp(cmd, "map") == 0)
+        return CliMap(argc - 2, argv + 2);
+    if (std::strcmp(cmd, "catalogue") == 0)
+        return CliCatalogue(argc - 2, argv + 2);
+    if (std::strcmp(cmd, "solve") == 0)
+        return CliSolve(argc - 2, argv + 2);
+    return Usage();
+}

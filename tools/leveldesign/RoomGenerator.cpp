@@ -1,0 +1,178 @@
+#include "RoomGenerator.h"
+
+#include <algorithm>
+
+namespace ld {
+
+namespace {
+
+struct Piece { std::vector<std::pair<int, int>> cells; };
+
+const std::vector<Piece>& Pieces() {
+    static const std::vector<Piece> pieces = {
+        {{{0, 0}}},
+        {{{0, 0}}},
+        {{{0, 0}, {1, 0}}},
+        {{{0, 0}, {0, 1}}},
+        {{{0, 0}, {1, 0}, {2, 0}}},
+        {{{0, 0}, {0, 1}, {0, 2}}},
+        {{{0, 0}, {1, 0}, {0, 1}}},
+        {{{0, 0}, {1, 0}, {1, 1}}},
+        {{{0, 0}, {0, 1}, {1, 1}}},
+        {{{1, 0}, {0, 1}, {1, 1}}},
+        {{{0, 0}, {1, 0}, {1, 1}, {1, 2}}},
+        {{{0, 0}, {1, 0}, {2, 0}, {1, 1}}},
+        {{{0, 0}, {1, 1}}},
+    };
+    return pieces;
+}
+
+bool Connected(const std::vector<std::string>& g, int& floorCount) {
+    int h = (int)g.size(), w = (int)g[0].size();
+    std::vector<uint8_t> seen(w * h, 0);
+    int start = -1;
+    floorCount = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (g[y][x] != '+') { ++floorCount; if (start < 0) start = y * w + x; }
+    if (start < 0) return false;
+    std::vector<int> q{start};
+    seen[start] = 1;
+    for (size_t i = 0; i < q.size(); ++i) {
+        int c = q[i];
+        for (int d = 0; d < 4; ++d) {
+            int x = c % w + kDx[d], y = c / w + kDy[d];
+            if (x < 0 || y < 0 || x >= w || y >= h || g[y][x] == '+' || seen[y * w + x]) continue;
+            seen[y * w + x] = 1;
+            q.push_back(y * w + x);
+        }
+    }
+    return (int)q.size() == floorCount;
+}
+
+bool Acceptable(const std::vector<std::string>& g, const RoomStyle& style) {
+    int h = (int)g.size(), w = (int)g[0].size();
+    int open = 0, deadEnds = 0;
+    for (int y = 1; y + 1 < h; ++y)
+        for (int x = 1; x + 1 < w; ++x) {
+            if (g[y][x] == '+') continue;
+            int walls = 0;
+            for (int d = 0; d < 4; ++d) walls += g[y + kDy[d]][x + kDx[d]] == '+';
+            if (walls >= 4) return false;
+            if (walls == 3) ++deadEnds;
+            if (x + 2 < w && y + 2 < h && g[y][x + 1] != '+' && g[y + 1][x] != '+' && g[y + 1][x + 1] != '+') {
+                ++open;
+                // no open 3 x 3 squares
+                if (x + 3 < w && y + 3 < h) {
+                    bool all = true;
+                    for (int a = 0; a < 3; ++a)
+                        for (int b = 0; b < 3; ++b) all = all && g[y + a][x + b] != '+';
+                    if (all) return false;
+                }
+            }
+        }
+    return open <= style.maxOpen2x2 && deadEnds <= style.maxDeadEnds;
+}
+
+bool TouchesEverySide(const std::vector<std::string>& g) {
+    int h = (int)g.size(), w = (int)g[0].size();
+    bool top = false, bottom = false, left = false, right = false;
+    for (int x = 1; x + 1 < w; ++x) { top |= g[1][x] != '+'; bottom |= g[h - 2][x] != '+'; }
+    for (int y = 1; y + 1 < h; ++y) { left |= g[y][1] != '+'; right |= g[y][w - 2] != '+'; }
+    return top && bottom && left && right;
+}
+
+}  // namespace
+
+std::vector<std::string> GenerateRoom(int w, int h, const RoomStyle& style, std::mt19937& rng, int attempts) {
+    auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int a = 0; a < attempts; ++a) {
+        std::vector<std::string> g(h, std::string(w, '+'));
+        for (int y = 1; y + 1 < h; ++y)
+            for (int x = 1; x + 1 < w; ++x) g[y][x] = ' ';
+        int iw = w - 2, ih = h - 2;
+        int cuts = rnd(0, style.cornerCuts);
+        for (int c = 0; c < cuts; ++c) {
+            int cw = rnd(1, std::max(1, iw / 2 - 1)), ch = rnd(1, std::max(1, ih / 2 - 1));
+            int corner = rnd(0, 3);
+            int x0 = (corner & 1) ? w - 1 - cw : 1, y0 = (corner & 2) ? h - 1 - ch : 1;
+            for (int y = y0; y < y0 + ch; ++y)
+                for (int x = x0; x < x0 + cw; ++x) g[y][x] = '+';
+        }
+        int floorCount = 0;
+        Connected(g, floorCount);
+        int want = (int)(style.wallShare * iw * ih);
+        int placed = 0;
+        for (int t = 0; t < 400 && placed < want; ++t) {
+            const Piece& p = Pieces()[rnd(0, (int)Pieces().size() - 1)];
+            int px = rnd(1, w - 2), py = rnd(1, h - 2);
+            std::vector<std::string> next = g;
+            int added = 0;
+            bool fits = true;
+            for (auto [dx, dy] : p.cells) {
+                int x = px + dx, y = py + dy;
+                if (x >= w - 1 || y >= h - 1) { fits = false; break; }
+                if (next[y][x] == ' ') { next[y][x] = '+'; ++added; }
+            }
+            if (!fits || added == 0) continue;
+            int fc = 0;
+            if (!Connected(next, fc) || !TouchesEverySide(next)) continue;
+            // keep dead ends and tiny pockets rare while building
+            bool bad = false;
+            for (int y = 1; y + 1 < h && !bad; ++y)
+                for (int x = 1; x + 1 < w && !bad; ++x) {
+                    if (next[y][x] == '+') continue;
+                    int walls = 0;
+                    for (int d = 0; d < 4; ++d) walls += next[y + kDy[d]][x + kDx[d]] == '+';
+                    if (walls == 4) bad = true;
+                }
+            if (bad) continue;
+            g.swap(next);
+            placed += added;
+        }
+        if (!TouchesEverySide(g) || !Acceptable(g, style)) continue;
+        int fc = 0;
+        if (!Connected(g, fc)) continue;
+        return g;
+    }
+    return {};
+}
+
+Level Compose(const std::vector<std::string>& room, const std::vector<int>& targets,
+              const std::vector<int>& boxes, int keeper) {
+    Level lv;
+    lv.h = (int)room.size();
+    lv.w = (int)room[0].size();
+    lv.rows = room;
+    int w = lv.w, h = lv.h;
+    for (int c : targets) lv.rows[c / w][c % w] = '.';
+    std::vector<uint8_t> mark = PassMarks(lv);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            char& k = lv.rows[y][x];
+            if (k == ' ' && mark[y * w + x]) k = '*';
+        }
+    for (int c : boxes) {
+        char& k = lv.rows[c / w][c % w];
+        k = k == '.' ? '@' : '#';
+    }
+    {
+        char& k = lv.rows[keeper / w][keeper % w];
+        k = k == '.' ? '$' : '^';
+    }
+    // walls with no floor among their eight neighbours are outside cells
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (room[y][x] != '+') continue;
+            bool nearFloor = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int xx = x + dx, yy = y + dy;
+                    if (xx >= 0 && yy >= 0 && xx < w && yy < h && room[yy][xx] != '+') nearFloor = true;
+                }
+            if (!nearFloor) lv.rows[y][x] = '-';
+        }
+    return lv;
+}
+
+}  // namespace ld

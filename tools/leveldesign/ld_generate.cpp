@@ -1,0 +1,135 @@
+// ld-generate W H BOXES SEED TRIES [PULLCAP]: builds random rooms of that size,
+// puts targets in them, searches backwards by pulls from the solved position
+// and prints the positions farthest from it as candidate maps with their
+// figures and a solution.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "PullSearch.h"
+#include "PushSearch.h"
+#include "Replay.h"
+#include "RoomGenerator.h"
+
+using namespace ld;
+
+namespace {
+
+int Switches(const Board& b, const std::vector<Push>& path) {
+    // follow each box by identity and count changes of the pushed box
+    std::vector<int> id(b.w * b.h, -1);
+    for (size_t i = 0; i < b.boxes.size(); ++i) id[b.boxes[i]] = (int)i;
+    int last = -1, sw = 0;
+    for (const Push& p : path) {
+        int who = id[p.from];
+        if (who != last) ++sw;
+        last = who;
+        id[p.from] = -1;
+        id[p.from + kDx[p.dir] + kDy[p.dir] * b.w] = who;
+    }
+    return sw;
+}
+
+std::vector<int> PickTargets(const std::vector<std::string>& room, int n, std::mt19937& rng) {
+    int h = (int)room.size(), w = (int)room[0].size();
+    std::vector<int> floor;
+    for (int y = 1; y + 1 < h; ++y)
+        for (int x = 1; x + 1 < w; ++x)
+            if (room[y][x] == ' ') floor.push_back(y * w + x);
+    if ((int)floor.size() < n + 3) return {};
+    std::shuffle(floor.begin(), floor.end(), rng);
+    if (rng() % 2 == 0) return std::vector<int>(floor.begin(), floor.begin() + n);
+    // a store: grow a patch from one cell, taking neighbours at random
+    std::vector<int> pick{floor[0]};
+    std::set<int> in{floor[0]};
+    for (int guard = 0; (int)pick.size() < n && guard < 1000; ++guard) {
+        int c = pick[rng() % pick.size()];
+        int d = rng() % 4;
+        int m = c + kDx[d] + kDy[d] * w;
+        if (room[m / w][m % w] != ' ' || in.count(m)) continue;
+        pick.push_back(m);
+        in.insert(m);
+    }
+    if ((int)pick.size() < n) return {};
+    return pick;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 6) { std::fprintf(stderr, "usage: ld-generate W H BOXES SEED TRIES [PULLCAP] [WALLSHARE] [MINDEPTH]\n"); return 2; }
+    int w = std::atoi(argv[1]), h = std::atoi(argv[2]), nb = std::atoi(argv[3]);
+    unsigned seed = (unsigned)std::atol(argv[4]);
+    int tries = std::atoi(argv[5]);
+    long pullCap = argc > 6 ? std::atol(argv[6]) : 2000000;
+    double share = argc > 7 ? std::atof(argv[7]) : -1;
+    int minDepth = argc > 8 ? std::atoi(argv[8]) : 8;
+    std::mt19937 rng(seed);
+    for (int t = 0; t < tries; ++t) {
+        RoomStyle style;
+        style.wallShare = share > 0 ? share : 0.12 + 0.2 * (rng() % 100) / 100.0;
+        style.cornerCuts = rng() % 4;
+        style.maxOpen2x2 = 2 + (int)(rng() % std::max(2, (w * h) / 12));
+        style.maxDeadEnds = rng() % 3;
+        auto room = GenerateRoom(w, h, style, rng);
+        if (room.empty()) continue;
+        auto targets = PickTargets(room, nb, rng);
+        if (targets.empty()) continue;
+        int anyKeeper = -1;
+        for (int y = 1; y + 1 < h && anyKeeper < 0; ++y)
+            for (int x = 1; x + 1 < w; ++x)
+                if (room[y][x] == ' ' && std::find(targets.begin(), targets.end(), y * w + x) == targets.end()) {
+                    anyKeeper = y * w + x;
+                    break;
+                }
+        Level solvedLv = Compose(room, targets, targets, anyKeeper);
+        Board solved = MakeBoard(solvedLv);
+        // a target on a dead cell cannot happen (targets are never marked), but
+        // a box count larger than the live floor can
+        PullSearch pulls(solved);
+        std::vector<int> tsorted = targets;
+        std::sort(tsorted.begin(), tsorted.end());
+        pulls.Run(tsorted, pullCap);
+        int maxDepth = 0;
+        for (int d : pulls.depth) maxDepth = std::max(maxDepth, d);
+        if (maxDepth < minDepth) continue;
+        // best state overall and best with a box already on a target
+        std::set<int> tset(targets.begin(), targets.end());
+        int best[2] = {-1, -1}, bestScore[2] = {-1, -1};
+        for (int s = 0; s < pulls.table.Size(); ++s) {
+            int dp = pulls.depth[s];
+            if (dp < maxDepth - 2) continue;
+            auto bx = pulls.Boxes(s);
+            int on = 0;
+            for (int c : bx) on += tset.count(c);
+            if (on == nb) continue;
+            int kind = on > 0 ? 1 : 0;
+            int score = dp * 1000 + (int)(rng() % 1000);
+            if (score > bestScore[kind]) { bestScore[kind] = score; best[kind] = s; }
+        }
+        for (int kind = 0; kind < 2; ++kind) {
+            int s = best[kind];
+            if (s < 0) continue;
+            auto region = pulls.Region(s);
+            int keeper = region[rng() % region.size()];
+            Level lv = Compose(room, targets, pulls.Boxes(s), keeper);
+            Board b = MakeBoard(lv);
+            std::vector<Push> path = pulls.SolutionOf(s);
+            std::string moves;
+            if (!PushesToMoves(b, path, moves)) { std::fprintf(stderr, "internal: no walk\n"); continue; }
+            ReplayResult rr = Replay(lv, moves, true);
+            if (!rr.ok) { std::fprintf(stderr, "internal: replay failed %s\n", rr.why.c_str()); continue; }
+            PushResult game = SearchPushes(b, kGamePool);
+            int marks = 0, at = 0;
+            for (auto& r : lv.rows) for (char c : r) { marks += c == '*'; at += c == '@'; }
+            std::printf("cand w=%d h=%d boxes=%d depth=%d states=%ld game=%s at=%d switches=%d marks=%d pull=%d%s seed=%u.%d\n",
+                        w, h, nb, pulls.depth[s], game.committed, game.GameSolves() ? "solves" : "beyond", at,
+                        Switches(b, path), marks, pulls.table.Size(), pulls.complete ? "" : "+", seed, t);
+            for (auto& r : lv.rows) std::printf("%s\n", r.c_str());
+            std::printf("sol %s\n\n", moves.c_str());
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
