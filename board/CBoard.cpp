@@ -39,7 +39,12 @@ uint8_t CBoard::LoadMap(int32_t nMap)
         for (int i = 0; i < 100 && m_nSolverStatus.load() == SOLVER_RUNNING; ++i)
             Platform().Sleep(1);
     }
-    m_nMap = nMap;
+    {
+        // The solver thread files its solution under the current map number,
+        // which it reads under the records lock.
+        std::lock_guard<std::mutex> lock(m_recordsLock);
+        m_nMap = nMap;
+    }
     FillLayers(GetCatalogueMap(nMap));
 
     ClearPushes();

@@ -67,6 +67,10 @@ public:
     // ---- Records (records/)
     uint8_t FindRecord(int nMap);
     void RecordSolution(const CPushList& list);
+    // The solver's way in: records list as a solver record and refreshes the
+    // current-record fields, atomically, only while nMap is still the loaded
+    // map. Returns whether it was filed.
+    bool RecordSolverSolution(const CPushList& list, int32_t nMap);
     void StepDemo();
 
     // ---- Solver (solver/)

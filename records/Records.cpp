@@ -11,3 +11,5 @@ uint8_t CBoard::FindRecord(int)
 }
 
 void CBoard::RecordSolution(const CPushList&) {}
+
+bool CBoard::RecordSolverSolution(const CPushList&, int32_t) { return false; }
