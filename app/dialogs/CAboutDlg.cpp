@@ -1,0 +1,3 @@
+#include "app/dialogs/CAboutDlg.h"
+
+CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent) {}

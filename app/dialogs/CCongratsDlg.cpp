@@ -1,0 +1,3 @@
+#include "app/dialogs/CCongratsDlg.h"
+
+CCongratsDlg::CCongratsDlg(QWidget* pParent) : QDialog(pParent) {}

@@ -1,0 +1,3 @@
+#include "app/dialogs/CSelectMapDlg.h"
+
+CSelectMapDlg::CSelectMapDlg(QWidget* pParent) : QDialog(pParent) {}
