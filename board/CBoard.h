@@ -71,6 +71,10 @@ public:
     // current-record fields, atomically, only while nMap is still the loaded
     // map. Returns whether it was filed.
     bool RecordSolverSolution(const CPushList& list, int32_t nMap);
+    // Copies the current map's record entries (under the records lock) for the
+    // demonstration; false when the map has no record. Never reads outside the
+    // buffer, whatever the file held.
+    bool CopyCurrentRecordEntries(std::vector<CPushEntry>& entries);
     void StepDemo();
 
     // ---- Solver (solver/)

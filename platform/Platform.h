@@ -34,6 +34,10 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     // Runs fn on a new detached thread below normal priority.
     virtual void StartThread(std::function<void()> fn) = 0;
+    // Something the commands' enable or check state depends on changed outside
+    // a command (the solver recorded a solution). May be called from any
+    // thread; the front end re-queries its commands on its own thread.
+    virtual void CommandStateChanged() {}
 };
 
 // The platform in use. Until one is installed, a silent one that really sleeps

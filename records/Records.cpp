@@ -13,3 +13,9 @@ uint8_t CBoard::FindRecord(int)
 void CBoard::RecordSolution(const CPushList&) {}
 
 bool CBoard::RecordSolverSolution(const CPushList&, int32_t) { return false; }
+
+bool CBoard::CopyCurrentRecordEntries(std::vector<CPushEntry>& entries)
+{
+    entries.clear();
+    return false;
+}

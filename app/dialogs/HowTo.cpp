@@ -1,0 +1,3 @@
+#include "app/dialogs/HowTo.h"
+
+void OpenHowToPage() {}

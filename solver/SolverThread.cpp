@@ -1,0 +1,8 @@
+#include "solver/SolverThread.h"
+
+#include "board/CBoard.h"
+
+void StartSolverThread(CBoard& board)
+{
+    Platform().StartThread([&board] { board.RunSolver(); });
+}
