@@ -30,7 +30,7 @@ BOARD_KEEPER = mirrored([
     "..........kkkkk",  # 1
     "........kkrrrrr",  # 2
     ".......krrrrrrr",  # 3
-    ".......krrrrrww",  # 4  badge on the cap
+    ".......krrrrryy",  # 4  badge on the cap
     "......kdddddddd",  # 5  brim
     ".......kbbsssss",  # 6
     ".......kbssssss",  # 7
@@ -64,7 +64,7 @@ BOARD_KEEPER = mirrored([
 BUTTON_KEEPER = mirrored([
     "......kkkkk",  # 0
     ".....krrrrr",  # 1
-    ".....krrrww",  # 2
+    ".....krrryy",  # 2  badge
     "....kdddddd",  # 3  brim
     ".....kbssss",  # 4
     ".....kbskss",  # 5  eyes
@@ -88,7 +88,7 @@ BUTTON_KEEPER = mirrored([
 ICON16_KEEPER = mirrored([
     "....kkkk",  # 0
     "...krrrr",  # 1
-    "...krrrw",  # 2
+    "...krrry",  # 2  badge
     "..kddddd",  # 3  brim
     "...kbsss",  # 4
     "...kbsks",  # 5  eyes
@@ -97,7 +97,7 @@ ICON16_KEEPER = mirrored([
     "..kkykkk",  # 8
     ".kyyyygy",  # 9  straps
     ".kyykggg",  # 10 bib
-    ".ksskggw",  # 11 hands, buttons
+    ".ksskggg",  # 11 hands
     "..kkkggg",  # 12
     "....kggk",  # 13
     "...kbbk.",  # 14 boots
@@ -111,7 +111,7 @@ ICON32_KEEPER = mirrored([
     ".........kkrrrrr",  # 1
     "........krrrrrrr",  # 2
     "........krrrrrrr",  # 3
-    "........krrrrrww",  # 4  badge
+    "........krrrrryy",  # 4  badge
     "......kkdddddddd",  # 5  brim
     "......kddddddddd",  # 6
     "........kbbsssss",  # 7

@@ -1,25 +1,50 @@
-"""Enlarged previews of the pictures and a mock board, for looking at the art
-while tuning it. Writes PNGs into a scratch folder (default /tmp/art-preview)."""
+#!/usr/bin/env python3
+"""Enlarged copies of every picture, and mock boards laid out from the tile
+strip, for looking at the art while tuning it:
+
+    python3 tools/art/preview.py [folder]     (default /tmp/art-preview)
+
+Transparent parts are shown on a toolbar-grey backdrop (and the toolbar also
+on a dark one, as a dark desktop theme would show it)."""
 
 import os
 import sys
 
-import png
-import tiles as tilestrip
+sys.dont_write_bytecode = True
+
+import keeper_smooth  # noqa: E402
+import keeper_sprites  # noqa: E402
+import png  # noqa: E402
+import portrait  # noqa: E402
+import tiles  # noqa: E402
+import toolbar  # noqa: E402
+from generate import LARGE_ICON_SIZES, small_icon  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+LIGHT, DARK = (212, 208, 200), (50, 50, 56)
+
+# A made-up board that puts every tile next to every other: box and keeper on
+# targets, walls in runs and corners, outside all round.
+SAMPLER = [
+    "----------",
+    "-++++++++-",
+    "-+ .#@ ++-",
+    "-+$ ^ . +-",
+    "-+ @ #  +-",
+    "-++++ +++-",
+    "----+++---",
+    "----------",
+]
 
 
-def scaled(rows, factor, backdrop=(255, 0, 255)):
+def scaled(rows, factor, backdrop=LIGHT):
     out = []
     for row in rows:
         line = []
         for r, g, b, a in row:
-            if a == 0:
-                px = backdrop + (255,)
-            else:
-                px = (r, g, b, 255)
+            t = a / 255.0
+            px = tuple(int(round(c * t + k * (1 - t))) for c, k in zip((r, g, b), backdrop)) + (255,)
             line.extend([px] * factor)
         out.extend([line] * factor)
     return out
@@ -42,31 +67,36 @@ def read_map(number):
                 inside = int(line.split()[1]) == number
                 continue
             if inside:
-                if not line.strip() and rows:
-                    break
-                if line:
-                    rows.append(line)
+                if not line.strip():
+                    if rows:
+                        break
+                    continue
+                rows.append(line)
     return rows
 
 
-def mock_board(number, strip):
-    tile_of = {"+": 0, "-": 2, " ": 1, "*": 1, ".": 5, "#": 3, "@": 4, "^": 6, "$": 7}
-    rows = read_map(number)
+def mock_board(rows, strip):
+    """Lays a map out the way the game does: at least 10 x 8 cells, the map
+    centred, outside tiles round it."""
+    tile_of = {"+": tiles.WALL, "-": tiles.OUTSIDE, " ": tiles.FLOOR, "*": tiles.FLOOR,
+               ".": tiles.TARGET, "#": tiles.BOX, "@": tiles.BOX_ON_TARGET,
+               "^": tiles.KEEPER, "$": tiles.KEEPER_ON_TARGET}
     cols = max(len(r) for r in rows)
     view_c, view_r = max(10, cols), max(8, len(rows))
     ox, oy = (view_c - cols) // 2, (view_r - len(rows)) // 2
-    grid = [[2] * view_c for _ in range(view_r)]
+    grid = [[tiles.OUTSIDE] * view_c for _ in range(view_r)]
     for y, row in enumerate(rows):
         for x, ch in enumerate(row):
-            grid[y + oy][x + ox] = tile_of.get(ch, 2)
+            grid[y + oy][x + ox] = tile_of.get(ch, tiles.OUTSIDE)
     src = strip.rgba_rows()
+    size = tiles.TILE
     out = []
     for r in range(view_r):
-        for py in range(30):
+        for py in range(size):
             line = []
             for c in range(view_c):
                 t = grid[r][c]
-                line.extend(src[py][t * 30:(t + 1) * 30])
+                line.extend(src[py][t * size:(t + 1) * size])
             out.append(line)
     return out
 
@@ -74,29 +104,25 @@ def mock_board(number, strip):
 def main():
     dest = sys.argv[1] if len(sys.argv) > 1 else "/tmp/art-preview"
     os.makedirs(dest, exist_ok=True)
-    strip = tilestrip.strip()
+
+    strip = tiles.strip()
     save(os.path.join(dest, "tiles.png"), scaled(strip.rgba_rows(), 5))
     for n in (1, 2, 3):
-        save(os.path.join(dest, "board%d.png" % n), scaled(mock_board(n, strip), 2))
+        save(os.path.join(dest, "board%d.png" % n), scaled(mock_board(read_map(n), strip), 2))
+    save(os.path.join(dest, "sampler.png"), scaled(mock_board(SAMPLER, strip), 2))
+
+    bar = toolbar.strip().rgba_rows()
+    save(os.path.join(dest, "toolbar.png"), scaled(bar, 6))
+    save(os.path.join(dest, "toolbar-dark.png"), scaled(bar, 3, DARK))
+
+    for size, sprite in ((16, keeper_sprites.ICON16_KEEPER), (32, keeper_sprites.ICON32_KEEPER)):
+        save(os.path.join(dest, "icon%d.png" % size), scaled(small_icon(sprite).rgba_rows(), 256 // size))
+    for size in LARGE_ICON_SIZES:
+        save(os.path.join(dest, "icon%d.png" % size), scaled(keeper_smooth.render(size), 1))
+
+    save(os.path.join(dest, "portrait.png"), scaled(portrait.render(), 5))
+    print("previews in", dest)
 
 
 if __name__ == "__main__":
     main()
-
-
-def extra(dest):
-    import toolbar
-    import keeper_sprites as ks
-    from palettes import BOARD
-    from pixmap import Pixmap
-    bar = toolbar.strip()
-    save(os.path.join(dest, "toolbar.png"), scaled(bar.rgba_rows(), 6, (212, 208, 200)))
-    save(os.path.join(dest, "toolbar-dark.png"), scaled(bar.rgba_rows(), 3, (50, 50, 56)))
-    for name, sprite in (("icon16", ks.ICON16_KEEPER), ("icon32", ks.ICON32_KEEPER)):
-        p = Pixmap(len(sprite[0]), len(sprite), BOARD)
-        p.sprite(0, 0, sprite, ks.KEY)
-        save(os.path.join(dest, name + ".png"), scaled(p.rgba_rows(), 8 if name == "icon32" else 12, (212, 208, 200)))
-
-
-if __name__ == "__main__":
-    extra(sys.argv[1] if len(sys.argv) > 1 else "/tmp/art-preview")
