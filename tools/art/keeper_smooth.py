@@ -48,9 +48,8 @@ def scene(size):
         add(v.ellipse(128 + sx * 45, 90, 9, 14), v.flat(C["hair"]), (128 + sx * 45 - 10, 74, 128 + sx * 45 + 10, 106))
         add(v.ellipse(128 + sx * 35, 130, 10, 6), v.flat(C["cheek"]), (128 + sx * 35 - 11, 123, 128 + sx * 35 + 11, 137), None)
         ex = 128 + sx * 21
-        add(v.ellipse(ex, 111, 8.5, 11), v.flat(C["white"]), (ex - 11, 98, ex + 11, 124), ink, line * 0.8)
-        add(v.ellipse(ex + 1.5, 113, 6, 8), v.flat(ink), (ex - 7, 103, ex + 9, 123), None)
-        add(v.circle(ex - 0.5, 109, 2.4), v.flat(C["white"]), (ex - 4, 105, ex + 3, 113), None)
+        add(v.ellipse(ex, 112, 7, 9.5), v.flat(ink), (ex - 8, 101, ex + 8, 123), None)
+        add(v.circle(ex - 2, 108.5, 2.8), v.flat(C["white"]), (ex - 6, 104, ex + 2, 113), None)
         add(v.capsule(ex - 8, 96, ex + 7, 95.5, 2.4), v.flat(C["hair_dk"]), (ex - 11, 91, ex + 10, 100), None)
     add(v.ellipse(128, 128, 7, 5.5), v.flat(C["skin_dk"]), (120, 121, 136, 135), None)
     mouth = v.intersect(v.subtract(v.circle(128, 118, 22), v.circle(128, 114, 20.5)), v.half_plane(0, -1, -131))

@@ -78,12 +78,13 @@ def scene():
     # near arm resting on the crate: short sleeve, forearm, hand
     skin = v.lit(C["skin_lt"], C["skin"], C["skin_dk"], 36, 32, 28)
     add(v.capsule(53, 58, 61, 64, 6.5), shirt, (44, 48, 70, 73))
-    add(v.capsule(60, 63, 75, 61, 4.6, 4.0), skin, (54, 55, 82, 69))
-    add(v.ellipse(77.5, 60.5, 5.4, 4.6), skin, (71, 55, 84, 66))
-    # fingers curled over the crate's edge, and the thumb on top
-    for fy in (59.6, 62.2):
-        add(v.capsule(79.2, fy, 82.4, fy, 0.45), v.flat(C["skin_dk"]), (78, fy - 1, 84, fy + 1), None)
-    add(v.ellipse(74.6, 57.4, 2.8, 1.9), skin, (71, 54, 78, 60), ink, 0.7)
+    arm = v.lit(C["skin_lt"], C["skin"], C["skin_dk"], 70, 61, 12)
+    add(v.capsule(60, 63, 75, 61, 4.6, 4.0), arm, (54, 55, 82, 69))
+    add(v.ellipse(77.5, 61.2, 5.6, 4.8), arm, (71, 55, 84, 67))
+    # fingers curled over the crate's edge, the thumb lying along the top
+    for fx in (77.8, 80.4):
+        add(v.capsule(fx, 61.6, fx, 65.2, 0.45), v.flat(C["skin_dk"]), (fx - 1, 60, fx + 1, 66), None)
+    add(v.capsule(73.6, 57.6, 77.6, 57.0, 1.5), arm, (71, 54, 80, 60), ink, 0.7)
 
     # -- head ------------------------------------------------------------------
     add(v.ellipse(21.5, 34, 3.4, 5), skin, (17, 28, 26, 40))
@@ -95,12 +96,11 @@ def scene():
     # cheeks
     add(v.ellipse(26, 40, 3.2, 2.0), v.flat(C["cheek"]), (22, 37, 30, 43), None)
     add(v.ellipse(46, 40, 3.2, 2.0), v.flat(C["cheek"]), (42, 37, 50, 43), None)
-    # eyes, looking a little towards the crate
+    # eyes
     for ex in (30.5, 42.5):
-        add(v.ellipse(ex, 33, 2.5, 3.2), v.flat(C["white"]), (ex - 4, 28, ex + 4, 38), ink, 0.6)
-        add(v.ellipse(ex + 0.8, 33.6, 1.8, 2.3), v.flat(ink), (ex - 2, 30, ex + 4, 37), None)
-        add(v.circle(ex + 0.3, 32.5, 0.6), v.flat(C["white"]), (ex - 1, 31, ex + 2, 34), None)
-        add(v.capsule(ex - 2.6, 27.6, ex + 2.4, 27.0, 0.8), v.flat(C["hair_dk"]), (ex - 4, 25, ex + 4, 30), None)
+        add(v.ellipse(ex + 0.4, 33.4, 2.0, 2.8), v.flat(ink), (ex - 3, 29, ex + 4, 38), None)
+        add(v.circle(ex - 0.1, 32.3, 0.75), v.flat(C["white"]), (ex - 2, 30, ex + 2, 34), None)
+        add(v.capsule(ex - 2.6, 28.4, ex + 2.4, 27.8, 0.8), v.flat(C["hair_dk"]), (ex - 4, 25, ex + 4, 31), None)
     # nose and smile
     add(v.ellipse(37, 38.5, 2.3, 1.7), v.flat(C["skin_dk"]), (33, 35, 41, 42), None)
     mouth = v.intersect(v.subtract(v.circle(36.5, 37.0, 7.2), v.circle(36.5, 36.0, 6.6)),

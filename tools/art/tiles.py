@@ -116,7 +116,7 @@ def crate(body, seam, cross):
 
 def target():
     pic = floor()
-    _ball(pic, 14.5, 14.5, 6.6)
+    _ball(pic, 14.5, 14.5, 7.6)
     return pic
 
 
@@ -136,8 +136,8 @@ def _ball(pic, cx, cy, r):
                 continue
             if d2 > (r - 1) * (r - 1):
                 c = "outline"
-            elif dx + dy > r * 0.55:
-                c = "green"
+            elif (dx + r * 0.35) ** 2 + (dy + r * 0.35) ** 2 > (r * 1.08) ** 2:
+                c = "green"                      # crescent of shade away from the light
             else:
                 c = "lime"
             pic.set(x, y, c)
