@@ -1,15 +1,78 @@
 #include "records/SolutionFile.h"
 
 #include "board/CBoard.h"
+#include "records/RecordBuffer.h"
+#include "records/WholeFile.h"
 
-// Placeholder until the solution file lands: a board starts with no records
-// and never writes.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// The game's own wording, kept as it has always read.
+const char* const TEXT_LOAD_NOT_FOUND = "Can not find the file \"ZuriZiv.dat\",game can not continue.";
+const char* const TEXT_LOAD_ERROR = "File error, game can not continue.";
+const char* const TEXT_SAVE_NOT_FOUND = "Can not find the file \"ZuriZiv.dat\",can not record.";
+const char* const TEXT_SAVE_ERROR = "File error, can not record.";
+
+std::string BaseName(const std::string& path)
+{
+    const size_t nSlash = path.find_last_of('/');
+    return nSlash == std::string::npos ? path : path.substr(nSlash + 1);
+}
+
+// The full path for captions; empty when the working directory is unknown.
+std::string FullPath(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr)
+        return std::string();
+    return std::string(cwd) + "/" + path;
+}
+
+// The box names the file the way the failing call knows it: by the name it
+// was opened with when the open failed, by its full path after that.
+[[noreturn]] void ReportAndExit(const CFileResult& result, const std::string& path, bool bLoading)
+{
+    const bool bNotFound = result.error == FileError::NotFound;
+    if (bLoading)
+        Platform().Beep(BEEP_EXCLAMATION);
+    const char* pszText = bLoading ? (bNotFound ? TEXT_LOAD_NOT_FOUND : TEXT_LOAD_ERROR)
+                                   : (bNotFound ? TEXT_SAVE_NOT_FOUND : TEXT_SAVE_ERROR);
+    Platform().MessageBox(nullptr, pszText, result.bAtOpen ? BaseName(path) : FullPath(path), MSGICON_ERROR);
+    // Nothing else runs: no destructors, no write-back, no further clean-up.
+    std::fflush(nullptr);
+    std::_Exit(bNotFound ? 1 : 2);
+}
+
+} // namespace
+
 void LoadSolutionFile(CBoard& board, const char* pszPath)
 {
-    board.m_strSolutionFile = pszPath ? pszPath : "";
-    board.m_hRecords.clear();
-    board.m_nRecordsLength = 0;
+    const std::string path = pszPath ? pszPath : "";
+    std::vector<uint8_t> data;
+    const CFileResult result = ReadWholeFile(path, data, RECORDS_MAX_LENGTH);
+    if (result.error != FileError::None)
+        ReportAndExit(result, path, true);
+
+    std::lock_guard<std::mutex> lock(board.m_recordsLock);
+    board.m_strSolutionFile = path;
+    board.m_hRecords.swap(data);
+    board.m_nRecordsLength = static_cast<uint32_t>(board.m_hRecords.size());
     board.m_bRecordsDirty = 0;
 }
 
-void WriteBackSolutionFile(CBoard&) {}
+void WriteBackSolutionFile(CBoard& board)
+{
+    std::lock_guard<std::mutex> lock(board.m_recordsLock);
+    if (!board.m_bRecordsDirty || board.m_strSolutionFile.empty())
+        return;
+    const size_t nLength = std::min<size_t>(board.m_nRecordsLength, board.m_hRecords.size());
+    const CFileResult result = WriteWholeFile(board.m_strSolutionFile, board.m_hRecords.data(), nLength);
+    if (result.error != FileError::None)
+        ReportAndExit(result, board.m_strSolutionFile, false);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The records buffer as bytes: finding a map's record and building a new one.
+// No board, no lock: the board's record operations call these under its
+// records lock, and the fuzzer drives them on arbitrary bytes.
+//
+// A record is "M", the map number in decimal, CR LF, "{" (player) or "["
+// (solver), 4 bytes per push, the closing bracket, CR LF. Push bytes are cell
+// coordinates (below 20), so they never look like "M" or a bracket.
+//
+// The game only ever writes well-formed records, but the file is on the
+// user's disk. What the scan makes of damage:
+// - A number run of more than 3 characters before its CR (no map number has
+//   more digits) is no number; the scan goes on at the byte that overran it,
+//   so an "M" there starts a new candidate.
+// - A matching number whose record is broken is no match and the scan goes on
+//   past its CR: no opening bracket two bytes after the CR, or no closing
+//   bracket before the buffer ends or before the next "M" or opening bracket
+//   (where the next record starts). A cut-off record at the end of the file
+//   is therefore ignored, and the record the game appends later is found.
+// - Of two records for one map, the first one in the buffer is found.
+// Every offset and count handed out lies inside the buffer.
+
+#include "board/BoardTypes.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Record offsets live in a signed 32-bit field, so the buffer, and the file it
+// is read from, never grows past this.
+constexpr size_t RECORDS_MAX_LENGTH = INT32_MAX;
+
+// The longest number run the scan collects: map numbers have at most 3 digits.
+constexpr size_t RECORD_NUMBER_MAX_CHARS = 3;
+
+struct CRecordSpot {
+    bool bFound = false;
+    bool bSolver = false;  // opened with "["
+    size_t nOffset = 0;    // the record's "M"
+    size_t nBracket = 0;   // the opening bracket; the entries follow it
+    size_t nClose = 0;     // the first closing bracket after it
+    size_t nEnd = 0;       // one past the record: the closing bracket and the CR LF that follow it, if they do
+    uint32_t nPushes = 0;  // whole entries between the brackets: (nClose - nBracket) / 4
+};
+
+// Scans for the first well-formed record of map nMap.
+CRecordSpot FindRecordIn(const uint8_t* pData, size_t nLength, int nMap);
+
+// The record "M<nMap>\r\n" + bracket + 4 bytes per entry + closing bracket + "\r\n".
+std::vector<uint8_t> FormatRecord(int nMap, const CPushList& list, bool bSolver);
+
+// Copies up to nPushes entries that follow the first opening bracket at or
+// after nOffset, never reading past nLength.
+void CopyRecordEntries(const uint8_t* pData, size_t nLength, size_t nOffset, uint32_t nPushes,
+                       std::vector<CPushEntry>& entries);
