@@ -50,6 +50,26 @@ bool Connected(const std::vector<std::string>& g, int& floorCount) {
     return (int)q.size() == floorCount;
 }
 
+int OpenSquares(const std::vector<std::string>& g) {
+    int h = (int)g.size(), w = (int)g[0].size(), open = 0;
+    for (int y = 1; y + 2 < h; ++y)
+        for (int x = 1; x + 2 < w; ++x)
+            open += g[y][x] != '+' && g[y][x + 1] != '+' && g[y + 1][x] != '+' && g[y + 1][x + 1] != '+';
+    return open;
+}
+
+bool HasOpen3x3(const std::vector<std::string>& g) {
+    int h = (int)g.size(), w = (int)g[0].size();
+    for (int y = 1; y + 3 < h; ++y)
+        for (int x = 1; x + 3 < w; ++x) {
+            bool all = true;
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) all = all && g[y + a][x + b] != '+';
+            if (all) return true;
+        }
+    return false;
+}
+
 bool Acceptable(const std::vector<std::string>& g, const RoomStyle& style) {
     int h = (int)g.size(), w = (int)g[0].size();
     int open = 0, deadEnds = 0;
@@ -99,11 +119,11 @@ std::vector<std::string> GenerateRoom(int w, int h, const RoomStyle& style, std:
             for (int y = y0; y < y0 + ch; ++y)
                 for (int x = x0; x < x0 + cw; ++x) g[y][x] = '+';
         }
-        int floorCount = 0;
-        Connected(g, floorCount);
         int want = (int)(style.wallShare * iw * ih);
         int placed = 0;
-        for (int t = 0; t < 400 && placed < want; ++t) {
+        int open = OpenSquares(g);
+        for (int t = 0; t < 1500; ++t) {
+            if (placed >= want && open <= style.maxOpen2x2 && !HasOpen3x3(g)) break;
             const Piece& p = Pieces()[rnd(0, (int)Pieces().size() - 1)];
             int px = rnd(1, w - 2), py = rnd(1, h - 2);
             std::vector<std::string> next = g;
@@ -115,20 +135,25 @@ std::vector<std::string> GenerateRoom(int w, int h, const RoomStyle& style, std:
                 if (next[y][x] == ' ') { next[y][x] = '+'; ++added; }
             }
             if (!fits || added == 0) continue;
+            int nextOpen = OpenSquares(next);
+            // once the share is reached, only pieces that close open squares help
+            if (placed >= want && nextOpen >= open) continue;
             int fc = 0;
             if (!Connected(next, fc) || !TouchesEverySide(next)) continue;
-            // keep dead ends and tiny pockets rare while building
             bool bad = false;
+            int deadEnds = 0;
             for (int y = 1; y + 1 < h && !bad; ++y)
                 for (int x = 1; x + 1 < w && !bad; ++x) {
                     if (next[y][x] == '+') continue;
                     int walls = 0;
                     for (int d = 0; d < 4; ++d) walls += next[y + kDy[d]][x + kDx[d]] == '+';
                     if (walls == 4) bad = true;
+                    if (walls == 3) ++deadEnds;
                 }
-            if (bad) continue;
+            if (bad || deadEnds > style.maxDeadEnds) continue;
             g.swap(next);
             placed += added;
+            open = nextOpen;
         }
         if (!TouchesEverySide(g) || !Acceptable(g, style)) continue;
         int fc = 0;

@@ -55,6 +55,72 @@ std::vector<int> PickTargets(const std::vector<std::string>& room, int n, std::m
     return pick;
 }
 
+
+bool FloorConnected(const std::vector<std::string>& g) {
+    int h = (int)g.size(), w = (int)g[0].size();
+    std::vector<int> cells;
+    for (int c = 0; c < w * h; ++c) if (g[c / w][c % w] != '+') cells.push_back(c);
+    if (cells.empty()) return false;
+    std::vector<uint8_t> seen(w * h, 0);
+    std::vector<int> q{cells[0]};
+    seen[cells[0]] = 1;
+    for (size_t i = 0; i < q.size(); ++i)
+        for (int d = 0; d < 4; ++d) {
+            int m = q[i] + kDx[d] + kDy[d] * w;
+            if (g[m / w][m % w] == '+' || seen[m]) continue;
+            seen[m] = 1;
+            q.push_back(m);
+        }
+    return q.size() == cells.size();
+}
+
+// Walls in dead floor that the solution never needs, so the map keeps only
+// the room that matters. The pushes stay the same; the walks may change.
+std::vector<std::string> Prune(std::vector<std::string> room, const std::vector<int>& targets,
+                               const std::vector<int>& boxes, int keeper, const std::vector<Push>& path,
+                               std::mt19937& rng, double keepShare) {
+    int h = (int)room.size(), w = (int)room[0].size();
+    std::set<int> fixed(targets.begin(), targets.end());
+    fixed.insert(boxes.begin(), boxes.end());
+    fixed.insert(keeper);
+    std::vector<int> order(w * h);
+    for (int i = 0; i < w * h; ++i) order[i] = i;
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::shuffle(order.begin(), order.end(), rng);
+        Level cur = Compose(room, targets, boxes, keeper);
+        for (int c : order) {
+            if (cur.rows[c / w][c % w] != '*' || fixed.count(c)) continue;
+            if ((rng() % 1000) < keepShare * 1000) continue;
+            auto next = room;
+            next[c / w][c % w] = '+';
+            if (!FloorConnected(next)) continue;
+            Level lv = Compose(next, targets, boxes, keeper);
+            Board b = MakeBoard(lv);
+            std::string moves;
+            if (!PushesToMoves(b, path, moves) || !Replay(lv, moves, true).ok) continue;
+            room.swap(next);
+            changed = true;
+            break;
+        }
+    }
+    return room;
+}
+
+// Cuts rows and columns that hold no floor, keeping one ring of wall.
+void Crop(std::vector<std::string>& room, std::vector<int*> cells) {
+    int h = (int)room.size(), w = (int)room[0].size();
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (room[y][x] != '+') { x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y); }
+    --x0; --y0; ++x1; ++y1;
+    std::vector<std::string> out;
+    for (int y = y0; y <= y1; ++y) out.push_back(room[y].substr(x0, x1 - x0 + 1));
+    int nw = x1 - x0 + 1;
+    for (int* c : cells) *c = (*c / w - y0) * nw + (*c % w - x0);
+    room.swap(out);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,12 +131,14 @@ int main(int argc, char** argv) {
     long pullCap = argc > 6 ? std::atol(argv[6]) : 2000000;
     double share = argc > 7 ? std::atof(argv[7]) : -1;
     int minDepth = argc > 8 ? std::atoi(argv[8]) : 8;
+    double keepShare = argc > 9 ? std::atof(argv[9]) : 0.0;
+    int openExtra = argc > 10 ? std::atoi(argv[10]) : 0;
     std::mt19937 rng(seed);
     for (int t = 0; t < tries; ++t) {
         RoomStyle style;
         style.wallShare = share > 0 ? share : 0.12 + 0.2 * (rng() % 100) / 100.0;
         style.cornerCuts = rng() % 4;
-        style.maxOpen2x2 = 2 + (int)(rng() % std::max(2, (w * h) / 12));
+        style.maxOpen2x2 = 2 + openExtra + (int)(rng() % std::max(2, (w * h) / 12));
         style.maxDeadEnds = rng() % 3;
         auto room = GenerateRoom(w, h, style, rng);
         if (room.empty()) continue;
@@ -111,21 +179,32 @@ int main(int argc, char** argv) {
         for (int kind = 0; kind < 2; ++kind) {
             int s = best[kind];
             if (s < 0) continue;
-            auto region = pulls.Region(s);
+            std::vector<int> region;
+            for (int c : pulls.Region(s)) if (!tset.count(c)) region.push_back(c);
+            if (region.empty()) continue;
             int keeper = region[rng() % region.size()];
-            Level lv = Compose(room, targets, pulls.Boxes(s), keeper);
-            Board b = MakeBoard(lv);
             std::vector<Push> path = pulls.SolutionOf(s);
+            std::vector<int> boxes = pulls.Boxes(s);
+            std::vector<int> tg = targets;
+            auto pruned = Prune(room, tg, boxes, keeper, path, rng, keepShare);
+            std::vector<int*> refs;
+            for (int& c : tg) refs.push_back(&c);
+            for (int& c : boxes) refs.push_back(&c);
+            refs.push_back(&keeper);
+            for (Push& p : path) refs.push_back(&p.from);
+            Crop(pruned, refs);
+            Level lv = Compose(pruned, tg, boxes, keeper);
+            Board b = MakeBoard(lv);
             std::string moves;
             if (!PushesToMoves(b, path, moves)) { std::fprintf(stderr, "internal: no walk\n"); continue; }
             ReplayResult rr = Replay(lv, moves, true);
             if (!rr.ok) { std::fprintf(stderr, "internal: replay failed %s\n", rr.why.c_str()); continue; }
             PushResult game = SearchPushes(b, kGamePool);
-            int marks = 0, at = 0;
-            for (auto& r : lv.rows) for (char c : r) { marks += c == '*'; at += c == '@'; }
-            std::printf("cand w=%d h=%d boxes=%d depth=%d states=%ld game=%s at=%d switches=%d marks=%d pull=%d%s seed=%u.%d\n",
-                        w, h, nb, pulls.depth[s], game.committed, game.GameSolves() ? "solves" : "beyond", at,
-                        Switches(b, path), marks, pulls.table.Size(), pulls.complete ? "" : "+", seed, t);
+            int marks = 0, at = 0, floor = 0;
+            for (auto& r : lv.rows) for (char c : r) { marks += c == '*'; at += c == '@'; floor += c != '+' && c != '-'; }
+            std::printf("cand w=%d h=%d boxes=%d depth=%d states=%ld game=%s at=%d switches=%d marks=%d floor=%d pull=%d%s seed=%u.%d\n",
+                        lv.w, lv.h, nb, pulls.depth[s], game.committed, game.GameSolves() ? "solves" : "beyond", at,
+                        Switches(b, path), marks, floor, pulls.table.Size(), pulls.complete ? "" : "+", seed, t);
             for (auto& r : lv.rows) std::printf("%s\n", r.c_str());
             std::printf("sol %s\n\n", moves.c_str());
             std::fflush(stdout);
