@@ -89,6 +89,12 @@ CRecordSpot FindRecordIn(const uint8_t* pData, size_t nLength, int nMap)
             }
             bInNumber = false;
             ++i;
+        } else if (b == 'M') {
+            // Numbers are digits only: an "M" here means the candidate was
+            // damaged, and this may be the start of a sound record.
+            spot.nOffset = i;
+            nChars = 0;
+            ++i;
         } else if (nChars == RECORD_NUMBER_MAX_CHARS) {
             // Too long for a map number: not a record start. Look at this byte
             // again from outside, so that an "M" here can start one.

@@ -9,9 +9,10 @@
 //
 // The game only ever writes well-formed records, but the file is on the
 // user's disk. What the scan makes of damage:
+// - An "M" inside a number run starts a new candidate: a sound record right
+//   after a cut-off one is still found.
 // - A number run of more than 3 characters before its CR (no map number has
-//   more digits) is no number; the scan goes on at the byte that overran it,
-//   so an "M" there starts a new candidate.
+//   more digits) is no number; the scan goes on at the byte that overran it.
 // - A matching number whose record is broken is no match and the scan goes on
 //   past its CR: no opening bracket two bytes after the CR, or no closing
 //   bracket before the buffer ends or before the next "M" or opening bracket
