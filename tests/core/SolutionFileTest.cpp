@@ -1,0 +1,159 @@
+// The solution file read at start and written back at the end, on paths that
+// succeed (the failures end the process and are tested from a child process).
+
+#include "RecordsTestHelpers.h"
+#include "SolutionFileTestHelpers.h"
+
+#include "board/CBoard.h"
+#include "fakes/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace records_test;
+
+namespace {
+
+class SolutionFileTest : public ::testing::Test {
+protected:
+    CFakePlatform m_platform;
+    CFakeBoardWindow m_window;
+    CTempDir m_dir;
+    std::string m_file;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.IsValid());
+        m_file = m_dir.Path("voskel.sol");
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(m_platform.m_messages.empty());
+        EXPECT_TRUE(m_platform.m_beeps.empty());
+    }
+    void Write(const CBytes& bytes) { ASSERT_TRUE(WriteBytes(m_file, bytes)); }
+    CBytes Read() const { return ReadBytes(m_file).value_or(Text("<missing>")); }
+
+    // Records a player completion of nMap the way the board's completion does.
+    static void CompleteAsPlayer(CBoard& board, int nMap, const std::vector<CPushEntry>& entries)
+    {
+        board.m_nMap = nMap;
+        board.FindRecord(nMap);
+        FillList(board.m_pushHistory, entries);
+        board.RecordSolution(board.m_pushHistory);
+    }
+};
+
+// Map 1 of the catalogue solved in its 6 pushes, as arrow-key steps.
+const CDirection kMap1Solution[] = {
+    {0, 1}, {0, -1}, {0, -1}, {1, 0}, {-1, 0}, {0, 1}, {-1, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, -1},
+};
+
+} // namespace
+
+TEST_F(SolutionFileTest, LoadingReadsTheWholeFileByteForByte)
+{
+    const std::vector<CPushEntry> tricky = {{13, 10, 0, 13}, {10, 13, 10, 0}};
+    const CBytes bytes = Concat({RecordBytes(5, false, tricky), RecordBytes(134, true, 3)});
+    Write(bytes);
+    CBoard board(m_file.c_str());
+    EXPECT_EQ(board.m_hRecords, bytes);
+    EXPECT_EQ(board.m_nRecordsLength, bytes.size());
+    EXPECT_EQ(board.m_bRecordsDirty, 0);
+    EXPECT_EQ(board.m_strSolutionFile, m_file);
+}
+
+TEST_F(SolutionFileTest, AnEmptyFileLoadsAsNoRecords)
+{
+    Write({});
+    CBoard board(m_file.c_str());
+    EXPECT_EQ(board.m_nRecordsLength, 0u);
+    ASSERT_EQ(board.LoadMap(1), 1);
+    EXPECT_EQ(board.m_bNoRecord, 1);
+}
+
+TEST_F(SolutionFileTest, ARunWithoutNewRecordsLeavesBytesAndTimeAlone)
+{
+    const CBytes bytes = Concat({RecordBytes(1, false, 9), RecordBytes(2, true, 4)});
+    Write(bytes);
+    ASSERT_TRUE(AgeFile(m_file));
+    const long long mtime = ModificationTime(m_file);
+    {
+        CBoard board(m_file.c_str());
+        board.LoadMap(1);
+        board.LoadMap(2);
+        CompleteAsPlayer(board, 1, SomeEntries(9)); // not shorter: nothing changes
+        EXPECT_EQ(board.m_bRecordsDirty, 0);
+    }
+    EXPECT_EQ(Read(), bytes);
+    EXPECT_EQ(ModificationTime(m_file), mtime);
+}
+
+TEST_F(SolutionFileTest, AShorterPlayerRecordLeavesAShorterFileWithNoStaleTail)
+{
+    const CBytes map12 = RecordBytes(12, true, 3);
+    Write(Concat({RecordBytes(7, false, 10), map12}));
+    const auto shorter = SomeEntries(6, 2);
+    {
+        CBoard board(m_file.c_str());
+        CompleteAsPlayer(board, 7, shorter);
+    }
+    const CBytes after = Read();
+    EXPECT_EQ(after, Concat({map12, RecordBytes(7, false, shorter)}));
+    EXPECT_EQ(after.size(), RecordBytes(7, false, 10).size() + map12.size() - 4 * 4);
+}
+
+TEST_F(SolutionFileTest, EntriesHoldingCrAndLfSurviveTheWriteBack)
+{
+    const std::vector<CPushEntry> tricky = {{13, 10, 13, 10}, {10, 10, 13, 13}, {0, 13, 0, 10}};
+    const CBytes map5 = RecordBytes(5, false, tricky);
+    Write(map5);
+    {
+        CBoard board(m_file.c_str());
+        CompleteAsPlayer(board, 9, SomeEntries(2));
+    }
+    EXPECT_EQ(Read(), Concat({map5, RecordBytes(9, false, 2)}));
+    CBoard again(m_file.c_str());
+    again.m_nMap = 5;
+    ASSERT_EQ(again.FindRecord(5), 1);
+    std::vector<CPushEntry> entries;
+    ASSERT_TRUE(again.CopyCurrentRecordEntries(entries));
+    EXPECT_EQ(AsInts(entries), AsInts(tricky));
+}
+
+TEST_F(SolutionFileTest, ACompletedMapIsWrittenAtExitAndFoundAtTheNextStart)
+{
+    Write({});
+    std::vector<CPushEntry> pushes;
+    {
+        CBoard board(m_file.c_str());
+        board.InitView(&m_window);
+        ASSERT_EQ(board.LoadMap(1), 1);
+        board.DrawAll();
+        uint8_t result = MOVE_BLOCKED;
+        for (const CDirection& d : kMap1Solution) {
+            ASSERT_NE(result, MOVE_SOLVED) << "solved before the last step";
+            result = board.Step(d.dx, d.dy);
+            ASSERT_TRUE(result == MOVE_WALKED || result == MOVE_PUSHED || result == MOVE_SOLVED) << int(result);
+        }
+        ASSERT_EQ(result, MOVE_SOLVED);
+        for (const auto& p : board.m_pushHistory)
+            pushes.push_back(*p);
+        ASSERT_EQ(pushes.size(), 6u);
+        EXPECT_EQ(board.m_bNoRecord, 0);
+        EXPECT_EQ(board.m_bRecordsDirty, 1);
+    }
+    EXPECT_EQ(Read(), RecordBytes(1, false, pushes));
+
+    CBoard next(m_file.c_str());
+    ASSERT_EQ(next.LoadMap(1), 1);
+    EXPECT_EQ(next.m_bNoRecord, 0);
+    EXPECT_EQ(next.m_bSolverRecord, 0);
+    EXPECT_EQ(next.m_nRecordOffset, 0);
+    EXPECT_EQ(next.m_nRecordPushes, 6u);
+    EXPECT_EQ(next.m_nSolverCommand.load(), SOLVER_CMD_RUN); // a player record does not stop the solver
+    std::vector<CPushEntry> entries;
+    ASSERT_TRUE(next.CopyCurrentRecordEntries(entries));
+    EXPECT_EQ(AsInts(entries), AsInts(pushes));
+}
