@@ -1,0 +1,155 @@
+// Runs the game's real solution-file loading and write-back in a process of
+// its own, so that tests can watch the message, the beep and the exit code of
+// a failure, which end the process.
+//
+//   voskel-records-probe [--as-nobody] <folder> [action...]
+//
+// Works in <folder> on "voskel.sol", as the game does in its working
+// directory. Prints one line per event on stdout:
+//   beep|<tone>                      a beep
+//   box|<owner>|<icon>|<caption>|<text>   a message box (owner "null" or "view")
+//   loaded|<length>                  the board was made and the file read
+//   done                             the board is gone and the write-back is over
+// Actions, done in order after loading:
+//   player:<map>:<n>   records a player completion of n pushes for map
+//   solver:<map>:<n>   records a solver list of n pushes for map
+//   unlink             deletes voskel.sol
+// --as-nobody: when run as root, becomes the user "nobody" first, so that file
+// permissions apply; exits 77 with a "skip|<reason>" line when that fails.
+
+#include "board/CBoard.h"
+#include "platform/Platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <grp.h>
+#include <memory>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int EXIT_SKIP = 77;
+constexpr int EXIT_USAGE = 90;
+
+const char* ToneName(BeepTone tone)
+{
+    switch (tone) {
+    case BEEP_OK: return "ok";
+    case BEEP_ERROR: return "error";
+    case BEEP_QUESTION: return "question";
+    case BEEP_EXCLAMATION: return "exclamation";
+    }
+    return "?";
+}
+
+const char* IconName(MsgIcon icon)
+{
+    switch (icon) {
+    case MSGICON_INFORMATION: return "information";
+    case MSGICON_EXCLAMATION: return "exclamation";
+    case MSGICON_ERROR: return "error";
+    }
+    return "?";
+}
+
+class CPrintingPlatform : public IPlatform {
+public:
+    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
+    {
+        std::printf("box|%s|%s|%s|%s\n", owner ? "view" : "null", IconName(icon), caption.c_str(), text.c_str());
+        std::fflush(stdout);
+    }
+    void Beep(BeepTone tone) override
+    {
+        std::printf("beep|%s\n", ToneName(tone));
+        std::fflush(stdout);
+    }
+    void Sleep(int) override {}
+    bool OpenUrl(const std::string&) override { return false; }
+    void StartThread(std::function<void()>) override {} // no solver in the probe
+};
+
+[[noreturn]] void Skip(const char* reason)
+{
+    std::printf("skip|%s\n", reason);
+    std::fflush(stdout);
+    std::exit(EXIT_SKIP);
+}
+
+void BecomeNobody()
+{
+    if (geteuid() != 0)
+        return; // permissions already apply
+    const passwd* pw = getpwnam("nobody");
+    if (pw == nullptr)
+        Skip("no user named nobody");
+    if (setgroups(0, nullptr) != 0 || setgid(pw->pw_gid) != 0 || setuid(pw->pw_uid) != 0)
+        Skip("cannot drop root privileges");
+    if (setuid(0) == 0)
+        Skip("root privileges came back");
+}
+
+void Record(CBoard& board, int nMap, int n, bool bSolver)
+{
+    CPushList list;
+    for (int i = 0; i < n; ++i)
+        list.push_back(std::make_unique<CPushEntry>(
+            CPushEntry{int8_t(i % 20), int8_t(i % 16), int8_t((i + 1) % 20), int8_t(i % 16)}));
+    board.m_nMap = nMap;
+    board.FindRecord(nMap);
+    if (bSolver) {
+        board.RecordSolution(list);
+    } else {
+        board.m_pushHistory = std::move(list);
+        board.RecordSolution(board.m_pushHistory);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int arg = 1;
+    bool bAsNobody = false;
+    if (arg < argc && std::strcmp(argv[arg], "--as-nobody") == 0) {
+        bAsNobody = true;
+        ++arg;
+    }
+    if (arg >= argc || chdir(argv[arg]) != 0) {
+        std::fprintf(stderr, "usage: %s [--as-nobody] <folder> [action...]\n", argv[0]);
+        return EXIT_USAGE;
+    }
+    ++arg;
+    if (bAsNobody)
+        BecomeNobody();
+
+    CPrintingPlatform platform;
+    SetPlatform(&platform);
+    auto pBoard = std::make_unique<CBoard>("voskel.sol");
+    std::printf("loaded|%u\n", pBoard->m_nRecordsLength);
+    std::fflush(stdout);
+
+    for (; arg < argc; ++arg) {
+        int nMap = 0, n = 0;
+        if (std::sscanf(argv[arg], "player:%d:%d", &nMap, &n) == 2) {
+            Record(*pBoard, nMap, n, false);
+        } else if (std::sscanf(argv[arg], "solver:%d:%d", &nMap, &n) == 2) {
+            Record(*pBoard, nMap, n, true);
+        } else if (std::strcmp(argv[arg], "unlink") == 0) {
+            if (unlink("voskel.sol") != 0)
+                std::perror("unlink");
+        } else {
+            std::fprintf(stderr, "unknown action %s\n", argv[arg]);
+            return EXIT_USAGE;
+        }
+    }
+
+    pBoard.reset(); // the write-back
+    std::printf("done\n");
+    std::fflush(stdout);
+    SetPlatform(nullptr);
+    return 0;
+}
