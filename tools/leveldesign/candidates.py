@@ -1,4 +1,4 @@
-"""Reading the candidate maps that ld-generate prints, and their symmetry forms."""
+"""Reading the candidate maps that ld_generate prints, and their symmetry forms."""
 import glob
 import math
 

@@ -1,4 +1,4 @@
-// ld-check MAPS SOLUTIONS [--search]: checks every rule of the catalogue,
+// ld_check MAPS SOLUTIONS [--search]: checks every rule of the catalogue,
 // replays every solution, and with --search runs the game-style push search on
 // every map and reports how many it solves within the game's pool.
 #include <algorithm>
@@ -65,7 +65,7 @@ std::string Shape(const Level& lv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) { std::fprintf(stderr, "usage: ld-check MAPS SOLUTIONS [--search]\n"); return 2; }
+    if (argc < 3) { std::fprintf(stderr, "usage: ld_check MAPS SOLUTIONS [--search]\n"); return 2; }
     bool search = argc > 3 && !std::strcmp(argv[3], "--search");
     std::map<int, Level> maps;
     std::map<int, std::string> sols;

@@ -1,4 +1,4 @@
-// ld-generate W H BOXES SEED TRIES [PULLCAP]: builds random rooms of that size,
+// ld_generate W H BOXES SEED TRIES [PULLCAP] [WALLSHARE] [MINDEPTH] [KEEPSHARE] [OPEN]: builds random rooms of that size,
 // puts targets in them, searches backwards by pulls from the solved position
 // and prints the positions farthest from it as candidate maps with their
 // figures and a solution.
@@ -124,7 +124,7 @@ void Crop(std::vector<std::string>& room, std::vector<int*> cells) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 6) { std::fprintf(stderr, "usage: ld-generate W H BOXES SEED TRIES [PULLCAP] [WALLSHARE] [MINDEPTH]\n"); return 2; }
+    if (argc < 6) { std::fprintf(stderr, "usage: ld_generate W H BOXES SEED TRIES [PULLCAP] [WALLSHARE] [MINDEPTH]\n"); return 2; }
     int w = std::atoi(argv[1]), h = std::atoi(argv[2]), nb = std::atoi(argv[3]);
     unsigned seed = (unsigned)std::atol(argv[4]);
     int tries = std::atoi(argv[5]);
@@ -153,8 +153,6 @@ int main(int argc, char** argv) {
                 }
         Level solvedLv = Compose(room, targets, targets, anyKeeper);
         Board solved = MakeBoard(solvedLv);
-        // a target on a dead cell cannot happen (targets are never marked), but
-        // a box count larger than the live floor can
         PullSearch pulls(solved);
         std::vector<int> tsorted = targets;
         std::sort(tsorted.begin(), tsorted.end());

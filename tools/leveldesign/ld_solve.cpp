@@ -1,4 +1,4 @@
-// ld-solve MAPS [N...] [--cap C] [--guard-off]: runs the game-style push search on maps
+// ld_solve MAPS [N...] [--cap C] [--guard-off]: runs the game-style push search on maps
 // and prints pushes, committed states and a move string.
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "Replay.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) { std::fprintf(stderr, "usage: ld-solve MAPS [N...] [--cap C] [--guard-off]\n"); return 2; }
+    if (argc < 2) { std::fprintf(stderr, "usage: ld_solve MAPS [N...] [--cap C] [--guard-off]\n"); return 2; }
     std::map<int, ld::Level> maps;
     std::string err;
     if (!ld::ReadCatalogue(argv[1], maps, err)) { std::fprintf(stderr, "%s\n", err.c_str()); return 1; }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Picks the designed maps from ld-generate's candidates and writes the catalogue.
+"""Picks the designed maps from ld_generate's candidates and writes the catalogue.
 
 usage: select_maps.py CANDIDATE_GLOB MAPS_IN MAPS_OUT SOLUTIONS_OUT FIXED_SOLUTIONS
 
@@ -23,9 +23,12 @@ TIERS = [
     (list(range(71, 86)), {'nl': 3, 'nH': 11, 'Wl': 1}, (5, 6), 18, 's'),
     (list(range(86, 92)) + list(range(93, 98)) + list(range(99, 105)), {'nl': 1, 'nH': 13, 'WH': 3}, (6, 6), 20, 's'),
     (list(range(105, 120)), {'nH': 11, 'WH': 4}, (6, 8), 24, 's'),
-    (list(range(120, 134)), {'nH': 3, 'WH': 11}, (7, 16), 20, 'b'),
+    (list(range(120, 134)), {'nH': 3, 'WH': 11}, (7, 16), 30, 'b'),
 ]
 AT_MAPS = 53
+# the maps the game's design writes out; they stay exactly as they are
+FIXED = {1, 2, 3, 4, 5, 6, 9, 11, 20, 31, 32, 70, 92, 98, 134}
+DESIGNED_MARKS = 1192
 SOLVABLE_STATES = 180000
 
 
@@ -66,12 +69,16 @@ def main():
     random.seed(7)
     cands = C.parse_files(pattern)
     header, fixed = read_catalogue(maps_in)
+    fixed = {n: rows for n, rows in fixed.items() if n in FIXED}
     used = set(C.shape_key(rows, True) for rows in fixed.values())
     pool = []
     for c in cands:
         c['cat'] = C.category(c['w'], c['h'])
-        c['q'] = C.quality(c)
+        # a box that starts on its target is one the player need not think about
+        c['q'] = C.quality(c) - 3 * max(0, c['at'] - 1)
         c['wkey'] = C.shape_key(c['rows'], True)
+        c['room'] = 'room ' + c['seed']
+        c['hidden'] = hidden_dead_cells(c['rows'])
         pool.append(c)
     pool.sort(key=lambda c: -c['q'])
     numbers = [n for t in TIERS for n in t[0]]
@@ -91,7 +98,7 @@ def main():
                 for c in pool:
                     if c['cat'] != cat or not (blo <= c['boxes'] <= bhi) or c['depth'] < min_depth:
                         continue
-                    if c['wkey'] in used or c['w'] > 18 or c['h'] > 12:
+                    if c['wkey'] in used or c['room'] in used or c['w'] > 18 or c['h'] > 12:
                         continue
                     if kind == 's' and not (c['solves'] and c['states'] < SOLVABLE_STATES):
                         continue
@@ -104,13 +111,45 @@ def main():
                 if best is None:
                     sys.exit('no candidate for tier %s class %s' % (nums[0], cat))
                 used.add(best['wkey'])
+                used.add(best['room'])
                 picked.append(best)
         picked.sort(key=difficulty)
         # keep the hardest box count last within the tier
         for n, c in zip(slots, picked):
             chosen[n] = c
-    # map 133: the last map before the big room; give it one hidden dead mark
+    # map 133 stores one mark that the local rules cannot find: take the
+    # hardest map of the last tier that has such a cell
+    last = TIERS[-1][0]
+    if not chosen[133]['hidden']:
+        with_hidden = [n for n in last if chosen[n]['hidden']]
+        if not with_hidden:
+            sys.exit('no map of the last tier has a hidden dead cell')
+        n = max(with_hidden)
+        chosen[133], chosen[n] = chosen[n], chosen[133]
+    x, y = chosen[133]['hidden'][0]
+    row = chosen[133]['rows'][y]
+    chosen[133]['rows'][y] = row[:x] + '*' + row[x + 1:]
+    trim_marks(chosen)
     write(header, fixed, chosen, maps_out, sols_out, fixed_sols)
+
+
+def trim_marks(chosen):
+    """Leaves some marks to the marking pass so the designed maps store exactly DESIGNED_MARKS."""
+    marks = {n: [(x, y) for y, r in enumerate(c['rows']) for x, ch in enumerate(r) if ch == '*']
+             for n, c in chosen.items()}
+    hidden = chosen[133]['hidden'][0]
+    marks[133].remove(hidden)
+    total = sum(len(v) for v in marks.values()) + 1
+    excess = total - DESIGNED_MARKS
+    if excess < 0:
+        sys.exit('too few marks: %d' % total)
+    rng = random.Random(11)
+    while excess > 0:
+        n = max(marks, key=lambda k: (len(marks[k]), k))
+        x, y = marks[n].pop(rng.randrange(len(marks[n])))
+        row = chosen[n]['rows'][y]
+        chosen[n]['rows'][y] = row[:x] + ' ' + row[x + 1:]
+        excess -= 1
 
 
 def read_catalogue(path):
@@ -152,7 +191,7 @@ def write(header, fixed, chosen, maps_out, sols_out, fixed_sols):
         out.extend(rows)
         out.append('')
         sols.append('%d %s' % (n, sol))
-    open(maps_out, 'w').write('\n'.join(out))
+    open(maps_out, 'w').write('\n'.join(out) + '\n')
     open(sols_out, 'w').write('\n'.join(sols) + '\n')
     for n in sorted(chosen):
         c = chosen[n]
