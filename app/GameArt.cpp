@@ -1,0 +1,74 @@
+#include "app/GameArt.h"
+
+#include "app/MainToolBar.h"
+#include "board/CBoard.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int STRIP_WIDTH = TILE_COUNT * TILE_SIZE;
+constexpr int STRIP_HEIGHT = TILE_SIZE;
+
+// The picture at path if it has exactly the expected size, else a null image.
+QImage LoadSized(const QString& path, int w, int h)
+{
+    QImage image(path);
+    if (image.isNull() || image.width() != w || image.height() != h)
+        return QImage();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+std::vector<uint32_t> LoadTileStrip()
+{
+    QImage strip = LoadSized(QStringLiteral(":/res/tiles.xpm"), STRIP_WIDTH, STRIP_HEIGHT);
+    if (strip.isNull())
+        strip = PlaceholderTileStrip().convertToFormat(QImage::Format_ARGB32);
+    std::vector<uint32_t> pixels(static_cast<size_t>(STRIP_WIDTH) * STRIP_HEIGHT);
+    for (int y = 0; y < STRIP_HEIGHT; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(strip.constScanLine(y));
+        std::copy(row, row + STRIP_WIDTH, pixels.begin() + static_cast<ptrdiff_t>(y) * STRIP_WIDTH);
+    }
+    return pixels;
+}
+
+std::vector<QImage> LoadToolBarImages()
+{
+    const int w = TOOLBAR_BUTTON_WIDTH;
+    const int h = TOOLBAR_BUTTON_HEIGHT;
+    QImage strip = LoadSized(QStringLiteral(":/res/toolbar.xpm"), w * TOOLBAR_BUTTON_COUNT, h);
+    if (strip.isNull())
+        strip = PlaceholderToolBarStrip();
+    std::vector<QImage> images;
+    for (int i = 0; i < TOOLBAR_BUTTON_COUNT; ++i)
+        images.push_back(strip.copy(i * w, 0, w, h));
+    return images;
+}
+
+QIcon LoadAppIcon()
+{
+    // Each size comes as PNG; the small ones also as XPM, which is only used
+    // where no PNG of that size exists.
+    QIcon icon;
+    QList<int> sizes;
+    const QDir dir(QStringLiteral(":/res/icons"));
+    for (const QString& suffix : {QStringLiteral("png"), QStringLiteral("xpm")}) {
+        for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.") + suffix}, QDir::Files)) {
+            const QImage image(file.filePath());
+            if (image.isNull() || sizes.contains(image.width()))
+                continue;
+            sizes.append(image.width());
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    if (icon.isNull()) {
+        // The keeper tile stands in for the icon.
+        const QImage keeper = PlaceholderTileStrip().copy(TILE_KEEPER * TILE_SIZE, 0, TILE_SIZE, TILE_SIZE);
+        icon.addPixmap(QPixmap::fromImage(keeper.scaled(32, 32)));
+        icon.addPixmap(QPixmap::fromImage(keeper.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    return icon;
+}

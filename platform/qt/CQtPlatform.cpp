@@ -1,0 +1,89 @@
+#include "platform/qt/CQtPlatform.h"
+
+#include "platform/Thread.h"
+#include "platform/qt/SystemBeep.h"
+#include "platform/qt/UiThread.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPointer>
+#include <QThread>
+#include <QUrl>
+#include <QWidget>
+
+CQtPlatform::CQtPlatform(QObject* pParent) : QObject(pParent) {}
+
+QWidget* CQtPlatform::OwnerWidget(IBoardWindow* owner)
+{
+    // The board view is both a QWidget and the board's window.
+    return dynamic_cast<QWidget*>(owner);
+}
+
+QString CQtPlatform::MessageText(const std::string& text)
+{
+    QString s = QString::fromStdString(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+void CQtPlatform::MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
+                             MsgIcon icon)
+{
+    QMessageBox::Icon qicon = QMessageBox::Information;
+    if (icon == MSGICON_EXCLAMATION)
+        qicon = QMessageBox::Warning;
+    else if (icon == MSGICON_ERROR)
+        qicon = QMessageBox::Critical;
+    const QString qtext = MessageText(text);
+    const QString qcaption = QString::fromStdString(caption);
+    QPointer<QWidget> pOwner = OwnerWidget(owner);
+    RunOnUiThread(
+        [=] {
+            QMessageBox box(qicon, qcaption, qtext, QMessageBox::Ok, pOwner.data());
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        },
+        true);
+}
+
+void CQtPlatform::Beep(BeepTone tone)
+{
+    // The solver beeps from its own thread; a queued call brings the sound over.
+    QPointer<CQtPlatform> self = this;
+    RunOnUiThread(
+        [self, tone] {
+            if (self)
+                self->SoundBeep(tone);
+        },
+        false);
+}
+
+void CQtPlatform::SoundBeep(BeepTone tone) { PlaySystemBeep(tone); }
+
+void CQtPlatform::Sleep(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+bool CQtPlatform::OpenUrl(const std::string& url)
+{
+    QUrl qurl(QString::fromStdString(url));
+    if (qurl.scheme().isEmpty())
+        qurl = QUrl::fromLocalFile(QString::fromStdString(url));
+    bool bOpened = false;
+    RunOnUiThread([&] { bOpened = QDesktopServices::openUrl(qurl); }, true);
+    return bOpened;
+}
+
+void CQtPlatform::StartThread(std::function<void()> fn) { StartBelowNormalThread(std::move(fn)); }
+
+void CQtPlatform::CommandStateChanged()
+{
+    QPointer<CQtPlatform> self = this;
+    QueueOnUiThread([self] {
+        if (self)
+            emit self->CommandsNeedUpdate();
+    });
+}

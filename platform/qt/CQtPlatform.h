@@ -1,0 +1,39 @@
+#pragma once
+// The core's platform calls answered by Qt Widgets.
+
+#include "platform/Platform.h"
+
+#include <QObject>
+
+class QWidget;
+
+class CQtPlatform : public QObject, public IPlatform {
+    Q_OBJECT
+public:
+    explicit CQtPlatform(QObject* pParent = nullptr);
+
+    // A modal box with an OK button, owned by the board view when owner is the
+    // view, by no window when owner is null. CR LF and LF both break the line.
+    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
+                    MsgIcon icon) override;
+    // Safe from any thread: the sound itself is made on the user-interface thread.
+    void Beep(BeepTone tone) override;
+    void Sleep(int ms) override;
+    bool OpenUrl(const std::string& url) override;
+    void StartThread(std::function<void()> fn) override;
+    // Safe from any thread: CommandsNeedUpdate follows on the user-interface
+    // thread, from its event loop.
+    void CommandStateChanged() override;
+
+    // The widget that stands for a board window (null when it is none).
+    static QWidget* OwnerWidget(IBoardWindow* owner);
+    // A core message as a box shows it: CR LF and a lone CR become LF.
+    static QString MessageText(const std::string& text);
+
+signals:
+    void CommandsNeedUpdate();
+
+protected:
+    // Called on the user-interface thread for every beep.
+    virtual void SoundBeep(BeepTone tone);
+};

@@ -1,0 +1,9 @@
+#include "platform/qt/SystemBeep.h"
+
+#include <QApplication>
+
+void PlaySystemBeep(BeepTone)
+{
+    // Every tone is the desktop's bell for now.
+    QApplication::beep();
+}

@@ -1,0 +1,199 @@
+#pragma once
+// A whole game window for a test: a board without a solution file, the
+// application, its main frame and view, on Qt's offscreen platform. The
+// platform records messages, pauses, threads and links instead of showing,
+// sleeping, starting or opening them; everything else is the real Qt
+// platform, so a command-state change still travels as a queued call.
+
+#include "app/CBoardView.h"
+#include "app/CGameApp.h"
+#include "app/CMainFrame.h"
+#include "app/GameArt.h"
+#include "board/CBoard.h"
+#include "platform/qt/CQtPlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct CRecordedMessage {
+    IBoardWindow* pOwner;
+    std::string text;
+    std::string caption;
+    MsgIcon icon;
+};
+
+class CRecordingPlatform : public CQtPlatform {
+public:
+    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
+                    MsgIcon icon) override
+    {
+        m_messages.push_back({owner, text, caption, icon});
+    }
+    void Sleep(int ms) override { m_sleeps.push_back(ms); }
+    bool OpenUrl(const std::string& url) override
+    {
+        m_urls.push_back(url);
+        return true;
+    }
+    // Solver threads are kept, not run: the tests look at the window alone.
+    void StartThread(std::function<void()> fn) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_threads.push_back(std::move(fn));
+    }
+    size_t ThreadCount()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_threads.size();
+    }
+
+    std::vector<CRecordedMessage> m_messages;
+    std::vector<int> m_sleeps;
+    std::vector<std::string> m_urls;
+
+protected:
+    void SoundBeep(BeepTone) override {}
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::function<void()>> m_threads;
+};
+
+// Deals with the modal dialogs a command opens: a short polling timer finds
+// the active modal widget and hands it to the handler, which closes it. A
+// dialog without a handler is rejected. Checks belong after the command has
+// returned, on what was noted here: a failed check inside the timer would
+// only leave the lambda.
+class CModalWatcher {
+public:
+    using Handler = std::function<void(QDialog*)>;
+    explicit CModalWatcher(Handler handler = {}) : m_handler(std::move(handler))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* pDlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!pDlg || !pDlg->isVisible())
+                return;
+            m_seen.push_back(QString::fromUtf8(pDlg->metaObject()->className()));
+            if (m_handler)
+                m_handler(pDlg);
+            if (pDlg->isVisible())
+                pDlg->reject();
+        });
+        m_timer.start();
+    }
+    QStringList m_seen;
+
+private:
+    Handler m_handler;
+    QTimer m_timer;
+};
+
+// 320 catalogue codes from rows trimmed to the map's extent.
+inline std::string MapCodes(const std::vector<std::string>& rows)
+{
+    std::string codes(MAP_CELLS, CELL_BEYOND);
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x)
+            codes[y * GRID_COLS + x] = rows[y][x];
+    return codes;
+}
+
+class CGameHarness {
+public:
+    CGameHarness() : m_board(nullptr), m_app(m_board)
+    {
+        SetPlatform(&m_platform);
+        m_board.SetTileStrip(LoadTileStrip().data());
+        if (!m_app.InitInstance())
+            qFatal("the main window could not be built");
+        m_pFrame = m_app.m_pMainWnd.get();
+        m_pView = m_pFrame->m_wndView;
+        QObject::connect(&m_platform, &CQtPlatform::CommandsNeedUpdate, m_pFrame, &CMainFrame::UpdateCommandUI);
+        m_pFrame->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_pFrame))
+            qWarning("the main window did not become active");
+    }
+    ~CGameHarness()
+    {
+        m_app.m_pMainWnd.reset();
+        SetPlatform(nullptr);
+    }
+
+    // A hand-made map, loaded the way LoadMap loads a catalogue map, under the
+    // given map number, then fitted and drawn like any load.
+    void LoadRows(const std::vector<std::string>& rows, int nMap)
+    {
+        const std::string codes = MapCodes(rows);
+        m_board.FillLayers(codes.c_str());
+        m_board.ClearPushes();
+        m_board.MarkDeadSquares();
+        m_board.m_bCanUndo = 0;
+        m_board.m_nDemoStep = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_board.m_recordsLock);
+            m_board.m_nMap = nMap;
+        }
+        m_pView->FitWindow();
+        m_pFrame->UpdateCommandUI();
+    }
+
+    void LoadCatalogueMap(int nMap)
+    {
+        m_board.LoadMap(nMap);
+        m_pView->FitWindow();
+        m_pFrame->UpdateCommandUI();
+    }
+
+    // The menu item and the toolbar button (if any) of a command.
+    QAction* MenuAction(int nID) const { return FindAction(m_pFrame->menuBar()->actions(), nID, true); }
+    QAction* ToolAction(int nID) const { return FindAction(m_pFrame->m_wndToolBar->actions(), nID, false); }
+
+    // The pixel centre of map cell (x, y) in the view.
+    QPoint CellCentre(int x, int y) const
+    {
+        return QPoint((x + m_board.ViewOffsetX()) * TILE_SIZE + TILE_SIZE / 2,
+                      (y + m_board.ViewOffsetY()) * TILE_SIZE + TILE_SIZE / 2);
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(m_pView, key, modifiers);
+    }
+    void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(m_pView, button, Qt::NoModifier, point);
+    }
+
+    CRecordingPlatform m_platform;
+    CBoard m_board;
+    CGameApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    CBoardView* m_pView = nullptr;
+
+private:
+    static QAction* FindAction(const QList<QAction*>& actions, int nID, bool bDescend)
+    {
+        for (QAction* pAction : actions) {
+            if (bDescend && pAction->menu())
+                if (QAction* pFound = FindAction(pAction->menu()->actions(), nID, false))
+                    return pFound;
+            if (pAction->property("commandId").toInt() == nID)
+                return pAction;
+        }
+        return nullptr;
+    }
+};
