@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The launcher, with a stand-in for the game that reports where it was started:
+# the data folder and its empty voskel.sol are made once, an existing file is
+# left as it is, XDG_DATA_HOME falls back to ~/.local/share, and an installed
+# launcher reached through a link finds the game beside itself.
+# Usage: check-launcher.sh SOURCE_DIR
+source_dir=$1
+source "$(dirname "$0")/common.sh"
+launcher="$source_dir/tools/launcher/voskel-dorrin-launcher"
+
+stub="$work/stub"
+cat >"$stub" <<'STUB'
+#!/bin/sh
+printf '%s %s\n' "$PWD" "$(wc -c <voskel.sol)"
+STUB
+chmod +x "$stub"
+
+expect() { # what, expected, actual
+    [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"
+}
+
+export HOME="$work/home"
+mkdir -p "$HOME"
+
+# A fresh data folder.
+out=$(XDG_DATA_HOME="$work/data" "$launcher" "$stub")
+expect "fresh data folder" "$work/data/voskel-dorrin 0" "$out"
+
+# A second start keeps what the game wrote.
+printf 'M1\r\n[]\r\n' >"$work/data/voskel-dorrin/voskel.sol"
+out=$(XDG_DATA_HOME="$work/data" "$launcher" "$stub")
+expect "existing solution file" "$work/data/voskel-dorrin 8" "$out"
+
+# No XDG_DATA_HOME, or a relative one, which the XDG rules say to ignore.
+out=$(env -u XDG_DATA_HOME "$launcher" "$stub")
+expect "no XDG_DATA_HOME" "$HOME/.local/share/voskel-dorrin 0" "$out"
+out=$(cd "$work" && XDG_DATA_HOME=relative "$launcher" "$stub")
+expect "relative XDG_DATA_HOME" "$HOME/.local/share/voskel-dorrin 0" "$out"
+
+# A relative path to the game still works from the data folder.
+out=$(cd "$work" && XDG_DATA_HOME="$work/data2" "$launcher" ./stub)
+expect "relative game path" "$work/data2/voskel-dorrin 0" "$out"
+
+# Installed: bin/voskel-dorrin -> ../libexec/voskel-dorrin-launcher, game beside it.
+mkdir -p "$work/usr/bin" "$work/usr/libexec"
+cp "$launcher" "$work/usr/libexec/voskel-dorrin-launcher"
+cp "$stub" "$work/usr/libexec/voskel-dorrin"
+ln -s ../libexec/voskel-dorrin-launcher "$work/usr/bin/voskel-dorrin"
+out=$(XDG_DATA_HOME="$work/data3" "$work/usr/bin/voskel-dorrin")
+expect "installed launcher" "$work/data3/voskel-dorrin 0" "$out"
+
+# No game: a clear message and no data folder.
+if XDG_DATA_HOME="$work/data4" "$launcher" "$work/no-such-game" 2>"$work/err"; then
+    fail "the launcher succeeded without a game"
+fi
+grep -q "the game is not at" "$work/err" || fail "no message for a missing game"
+[ ! -e "$work/data4" ] || fail "a data folder was made without a game"
+echo "launcher: all cases as expected"
