@@ -1,3 +1,105 @@
 #include "app/dialogs/CCongratsDlg.h"
 
-CCongratsDlg::CCongratsDlg(QWidget* pParent) : QDialog(pParent) {}
+#include "app/dialogs/CDialogUnits.h"
+#include "app/dialogs/KeeperPortrait.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimerEvent>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int DLG_WIDTH = 145;
+constexpr int DLG_HEIGHT = 55;
+
+} // namespace
+
+CCongratsDlg::CCongratsDlg(QWidget* pParent) : QDialog(pParent)
+{
+    // No title bar, no system menu, no buttons: the window draws its own
+    // raised frame (see paintEvent).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    setFont(DialogFont());
+    const CDialogUnits du(font());
+
+    auto* pPicture = new QLabel(this);
+    const QPixmap portrait = KeeperPortrait();
+    pPicture->setPixmap(portrait);
+    pPicture->setGeometry(QRect(du.Rect(2, 3, 49, 50).topLeft(), portrait.size()));
+
+    auto addText = [&](QRect rc, const char* text) {
+        auto* pLabel = new QLabel(QString::fromUtf8(text), this);
+        pLabel->setTextFormat(Qt::PlainText);
+        pLabel->setGeometry(rc);
+    };
+    addText(du.Rect(58, 3, 76, 10), "CONGRATULATIONS !");
+    addText(du.Rect(58, 21, 85, 9), "More challenge is coming ...");
+    addText(du.Rect(58, 31, 85, 9), "Are you ready?");
+
+    setFixedSize(du.X(DLG_WIDTH), du.Y(DLG_HEIGHT));
+}
+
+void CCongratsDlg::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    OnInitDialog();
+}
+
+void CCongratsDlg::OnInitDialog()
+{
+    m_nTicks = 0;
+    if (m_nTimer)
+        killTimer(m_nTimer);
+    // A precise timer: the count of ticks is the behaviour, and a coarse one
+    // may fire a little early.
+    m_nTimer = startTimer(TICK_MS, Qt::PreciseTimer);
+    // Key releases must reach the window, also of a key held down before it opened.
+    activateWindow();
+    setFocus();
+}
+
+void CCongratsDlg::timerEvent(QTimerEvent* pEvent)
+{
+    if (pEvent->timerId() != m_nTimer) {
+        QDialog::timerEvent(pEvent);
+        return;
+    }
+    if (++m_nTicks >= CLOSING_TICK)
+        OnCancel();
+}
+
+void CCongratsDlg::OnCancel()
+{
+    if (m_nTimer) {
+        killTimer(m_nTimer);
+        m_nTimer = 0;
+    }
+    QDialog::reject();
+}
+
+void CCongratsDlg::reject() { OnCancel(); }
+
+void CCongratsDlg::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    QDialog::mouseReleaseEvent(pEvent);
+    if (pEvent->button() == Qt::LeftButton)
+        OnCancel();
+}
+
+void CCongratsDlg::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    QDialog::keyReleaseEvent(pEvent);
+    OnCancel();
+}
+
+void CCongratsDlg::paintEvent(QPaintEvent* pEvent)
+{
+    QDialog::paintEvent(pEvent);
+    // The dialog frame a window manager would otherwise have drawn.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}

@@ -1,3 +1,71 @@
 #include "app/dialogs/CSelectMapDlg.h"
 
-CSelectMapDlg::CSelectMapDlg(QWidget* pParent) : QDialog(pParent) {}
+#include "app/dialogs/CDialogUnits.h"
+#include "app/dialogs/GameSettings.h"
+#include "app/dialogs/MapNumberText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr int DLG_WIDTH = 126;
+constexpr int DLG_HEIGHT = 51;
+
+} // namespace
+
+CSelectMapDlg::CSelectMapDlg(QWidget* pParent) : QDialog(pParent)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Select Map"));
+    setFont(DialogFont());
+    const CDialogUnits du(font());
+
+    auto* pLabel = new QLabel(QStringLiteral("Select a map:"), this);
+    pLabel->setGeometry(du.Rect(7, 15, 51, 8));
+
+    m_pEdit = new QLineEdit(this);
+    m_pEdit->setGeometry(du.Rect(61, 13, 22, 12));
+
+    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk->setGeometry(du.Rect(25, 32, 32, 12));
+    m_pOk->setDefault(true);
+    connect(m_pOk, &QPushButton::clicked, this, &CSelectMapDlg::accept);
+
+    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel->setGeometry(du.Rect(67, 32, 32, 12));
+    m_pCancel->setAutoDefault(false);
+    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    setFixedSize(du.X(DLG_WIDTH), du.Y(DLG_HEIGHT));
+}
+
+void CSelectMapDlg::showEvent(QShowEvent* pEvent)
+{
+    // The caller sets m_nMap after construction: the field shows it on opening.
+    m_pEdit->setText(QString::number(m_nMap));
+    m_pEdit->selectAll();
+    m_pEdit->setFocus();
+    QDialog::showEvent(pEvent);
+}
+
+void CSelectMapDlg::accept()
+{
+    int nMap = 0;
+    const MapNumberCheck check = ParseMapNumber(m_pEdit->text(), MIN_MAP, MAX_MAP, nMap);
+    if (check != MapNumberCheck::OK) {
+        // Refused: say why, then back into the field with the text selected,
+        // ready to be typed over. The dialog stays open.
+        const QString text = check == MapNumberCheck::NOT_AN_INTEGER
+                                 ? QStringLiteral("Please enter an integer.")
+                                 : QStringLiteral("Please enter an integer between %1 and %2.").arg(MIN_MAP).arg(MAX_MAP);
+        QMessageBox::warning(this, QString::fromUtf8(GAME_TITLE), text);
+        m_pEdit->setFocus();
+        m_pEdit->selectAll();
+        return;
+    }
+    m_nMap = nMap;
+    QDialog::accept();
+}

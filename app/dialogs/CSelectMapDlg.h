@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 
+class QLineEdit;
+class QPushButton;
+
 // Asks for a map number, 0 to 9999. m_nMap is shown when the dialog opens and
 // holds the entered number after it ends with OK.
 class CSelectMapDlg : public QDialog {
@@ -8,4 +11,16 @@ class CSelectMapDlg : public QDialog {
 public:
     explicit CSelectMapDlg(QWidget* pParent = nullptr);
     int m_nMap = 0;
+
+    static constexpr int MIN_MAP = 0;
+    static constexpr int MAX_MAP = 9999;
+
+    QLineEdit* m_pEdit = nullptr;
+    QPushButton* m_pOk = nullptr;
+    QPushButton* m_pCancel = nullptr;
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
 };

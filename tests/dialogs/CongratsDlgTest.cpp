@@ -1,0 +1,126 @@
+#include "app/dialogs/CCongratsDlg.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+class CongratsDlgTest : public QObject {
+    Q_OBJECT
+private:
+    static void Tick(CCongratsDlg& dlg)
+    {
+        QTimerEvent tick(dlg.m_nTimer);
+        QCoreApplication::sendEvent(&dlg, &tick);
+    }
+
+private slots:
+    void aFramelessWindowWithThePictureAndItsThreeLines()
+    {
+        CCongratsDlg dlg;
+        QVERIFY(dlg.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(dlg.isModal());
+        QStringList texts;
+        bool bPicture = false;
+        for (const QLabel* pLabel : dlg.findChildren<QLabel*>()) {
+            texts << pLabel->text();
+            bPicture |= !pLabel->pixmap().isNull();
+        }
+        QVERIFY(bPicture);
+        for (const char* line : {"CONGRATULATIONS !", "More challenge is coming ...", "Are you ready?"})
+            QVERIFY2(texts.contains(QString::fromUtf8(line)), line);
+    }
+
+    void closesItselfAtTheSixthTick()
+    {
+        CCongratsDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(dlg.m_nTimer != 0);
+        QCOMPARE(dlg.m_nTicks, 0);
+        for (int i = 1; i <= 5; ++i) {
+            Tick(dlg);
+            QCOMPARE(dlg.m_nTicks, i);
+            QVERIFY(dlg.isVisible());
+        }
+        Tick(dlg);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(dlg.m_nTimer, 0);
+    }
+
+    void threeSecondsOnTheClock()
+    {
+        CCongratsDlg dlg;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        const qint64 ms = clock.elapsed();
+        QVERIFY2(ms >= 2950 && ms < 4000, qPrintable(QString::number(ms)));
+        QCOMPARE(dlg.m_nTicks, 6);
+    }
+
+    void anyKeyReleaseClosesItAtOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("letter") << int(Qt::Key_A);
+        QTest::newRow("arrow") << int(Qt::Key_Right);
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("shift") << int(Qt::Key_Shift);
+        QTest::newRow("return") << int(Qt::Key_Return);
+    }
+    void anyKeyReleaseClosesItAtOnce()
+    {
+        QFETCH(int, key);
+        CCongratsDlg dlg;
+        // The key went down before the window opened (the arrow that finished
+        // the level): only its release reaches the window.
+        QTimer::singleShot(50, &dlg, [&] { QTest::keyRelease(&dlg, Qt::Key(key)); });
+        QElapsedTimer clock;
+        clock.start();
+        dlg.exec();
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(dlg.m_nTicks, 0);
+        QCOMPARE(dlg.m_nTimer, 0);
+    }
+
+    void aClickClosesItAtOnce()
+    {
+        CCongratsDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::mouseRelease(&dlg, Qt::LeftButton, {}, dlg.rect().center());
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.m_nTimer, 0);
+    }
+
+    void escapeClosesItAndStopsTheTimer()
+    {
+        CCongratsDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyPress(&dlg, Qt::Key_Escape);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(dlg.m_nTimer, 0);
+    }
+
+    void reopeningStartsTheCountAgain()
+    {
+        CCongratsDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        Tick(dlg);
+        Tick(dlg);
+        QTest::keyRelease(&dlg, Qt::Key_A);
+        QVERIFY(!dlg.isVisible());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.m_nTicks, 0);
+        QVERIFY(dlg.m_nTimer != 0);
+        dlg.reject();
+    }
+};
+
+QTEST_MAIN(CongratsDlgTest)
+#include "CongratsDlgTest.moc"

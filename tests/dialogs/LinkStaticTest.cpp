@@ -1,0 +1,102 @@
+#include "app/dialogs/CAboutDlg.h"
+#include "app/dialogs/GameSettings.h"
+#include "fakes/FakePlatform.h"
+
+#include <QFontDatabase>
+#include <QTest>
+
+// The mail line as the About box holds it.
+class LinkStaticTest : public QObject {
+    Q_OBJECT
+private:
+    static QPoint InDialog(const CAboutDlg& dlg, QPoint ptInLink) { return dlg.m_wndMail.mapTo(&dlg, ptInLink); }
+
+    // Shows the box with the pointer in a corner, away from the link. (A move
+    // to where the pointer already is would not be delivered at all.)
+    static bool ShowBox(CAboutDlg& dlg)
+    {
+        dlg.show();
+        if (!QTest::qWaitForWindowExposed(&dlg))
+            return false;
+        QTest::mouseMove(&dlg, QPoint(1, 1));
+        return true;
+    }
+
+private slots:
+    void looksLikeALinkInTheDefaultGuiFont()
+    {
+        CAboutDlg dlg;
+        const CLinkStatic& link = dlg.m_wndMail;
+        QCOMPARE(link.text(), QStringLiteral("Email: ") + QString::fromUtf8(SUPPORT_MAIL_ADDRESS));
+        QCOMPARE(link.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(link.font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        QVERIFY(!link.font().underline());
+        QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
+        // The whole line shows in the room the box gives it.
+        QVERIFY(link.fontMetrics().horizontalAdvance(link.text()) <= link.width());
+    }
+
+    void underlinedWhileThePointerIsOverItWithTheMouseHeld()
+    {
+        CAboutDlg dlg;
+        QVERIFY(ShowBox(dlg));
+        CLinkStatic& link = dlg.m_wndMail;
+        const QPoint centre = link.rect().center();
+
+        QTest::mouseMove(&dlg, InDialog(dlg, centre));
+        QVERIFY(link.m_bHover);
+        QVERIFY(link.font().underline());
+        QCOMPARE(QWidget::mouseGrabber(), &link);
+
+        // Moving about inside keeps the hover.
+        QTest::mouseMove(&dlg, InDialog(dlg, centre + QPoint(3, 1)));
+        QVERIFY(link.font().underline());
+        QCOMPARE(QWidget::mouseGrabber(), &link);
+
+        // The grab is what brings the move outside to the link: it lets go.
+        QTest::mouseMove(&dlg, InDialog(dlg, QPoint(centre.x(), -10)));
+        QVERIFY(!link.m_bHover);
+        QVERIFY(!link.font().underline());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+
+        // And back on it: hover again.
+        QTest::mouseMove(&dlg, InDialog(dlg, centre));
+        QVERIFY(link.font().underline());
+        QCOMPARE(QWidget::mouseGrabber(), &link);
+        link.releaseMouse();
+    }
+
+    void aGrabLostMeanwhileIsTakenBackOnTheNextMove()
+    {
+        CAboutDlg dlg;
+        QVERIFY(ShowBox(dlg));
+        CLinkStatic& link = dlg.m_wndMail;
+        QTest::mouseMove(&dlg, InDialog(dlg, link.rect().center()));
+        QCOMPARE(QWidget::mouseGrabber(), &link);
+        link.releaseMouse(); // someone else took the mouse
+        QTest::mouseMove(&dlg, InDialog(dlg, link.rect().center() + QPoint(1, 0)));
+        QVERIFY(link.m_bHover);
+        QVERIFY(link.font().underline());
+        QCOMPARE(QWidget::mouseGrabber(), &link);
+        link.releaseMouse();
+    }
+
+    void aClickOpensMailtoWithTheWholeText()
+    {
+        CFakePlatform platform;
+        CAboutDlg dlg;
+        QVERIFY(ShowBox(dlg));
+        CLinkStatic& link = dlg.m_wndMail;
+        QTest::mouseMove(&dlg, InDialog(dlg, link.rect().center()));
+        QTest::mouseClick(&link, Qt::LeftButton, {}, link.rect().center());
+        QCOMPARE(platform.m_urls.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(platform.m_urls[0]),
+                 QStringLiteral("mailto:Email: ") + QString::fromUtf8(SUPPORT_MAIL_ADDRESS));
+        QVERIFY(dlg.isVisible());
+        QVERIFY(platform.m_messages.empty());
+        link.releaseMouse();
+    }
+};
+
+QTEST_MAIN(LinkStaticTest)
+#include "LinkStaticTest.moc"

@@ -1,0 +1,130 @@
+#include "ModalBoxCatcher.h"
+#include "app/dialogs/CSelectMapDlg.h"
+#include "app/dialogs/GameSettings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class SelectMapDlgTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theFieldShowsTheCurrentMap()
+    {
+        CSelectMapDlg dlg;
+        dlg.m_nMap = 42;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Map"));
+        QCOMPARE(dlg.m_pEdit->text(), QStringLiteral("42"));
+        QVERIFY(dlg.m_pEdit->hasFocus());
+    }
+
+    void okTakesAWholeNumberInRange_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("map");
+        QTest::newRow("lowest") << "0" << 0;
+        QTest::newRow("highest") << "9999" << 9999;
+        QTest::newRow("blanks around") << " 7 " << 7;
+        QTest::newRow("leading zeros") << "0012" << 12;
+    }
+    void okTakesAWholeNumberInRange()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, map);
+        CModalBoxCatcher boxes;
+        CSelectMapDlg dlg;
+        dlg.m_nMap = 3;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.m_pEdit->setText(entry);
+        QTest::mouseClick(dlg.m_pOk, Qt::LeftButton);
+        QVERIFY(boxes.m_boxes.empty());
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.m_nMap, map);
+    }
+
+    void okRefusesAnythingElseAndStaysOpen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("warning");
+        const QString notInteger = QStringLiteral("Please enter an integer.");
+        const QString outOfRange = QStringLiteral("Please enter an integer between 0 and 9999.");
+        QTest::newRow("empty") << "" << notInteger;
+        QTest::newRow("blanks only") << "   " << notInteger;
+        QTest::newRow("trailing letter") << "12a" << notInteger;
+        QTest::newRow("blank inside") << "1 2" << notInteger;
+        QTest::newRow("sign alone") << "-" << notInteger;
+        QTest::newRow("negative") << "-1" << outOfRange;
+        QTest::newRow("one too many") << "10000" << outOfRange;
+        QTest::newRow("far too many") << "99999999999999999999999" << outOfRange;
+    }
+    void okRefusesAnythingElseAndStaysOpen()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, warning);
+        CModalBoxCatcher boxes;
+        CSelectMapDlg dlg;
+        dlg.m_nMap = 3;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.m_pEdit->setText(entry);
+        QTest::mouseClick(dlg.m_pOk, Qt::LeftButton);
+
+        QCOMPARE(boxes.m_boxes.size(), size_t(1));
+        QCOMPARE(boxes.m_boxes[0].text, warning);
+        QCOMPARE(boxes.m_boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.m_boxes[0].caption, QString::fromUtf8(GAME_TITLE));
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.m_nMap, 3);
+        // Back in the field, the text selected to be typed over. (The test
+        // platform does not hand the activation back to the dialog when the
+        // box closes, so ask the dialog which child holds its focus.)
+        QCOMPARE(dlg.focusWidget(), dlg.m_pEdit);
+        QCOMPARE(dlg.m_pEdit->text(), entry);
+        QCOMPARE(dlg.m_pEdit->selectedText(), entry);
+
+        // Put right, the same dialog then takes it.
+        dlg.m_pEdit->setText(QStringLiteral("8"));
+        QTest::mouseClick(dlg.m_pOk, Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.m_nMap, 8);
+        QCOMPARE(boxes.m_boxes.size(), size_t(1));
+    }
+
+    void enterInTheFieldIsOk()
+    {
+        CModalBoxCatcher boxes;
+        CSelectMapDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.m_pEdit->setText(QStringLiteral("12a"));
+        QTest::keyClick(dlg.m_pEdit, Qt::Key_Return);
+        QCOMPARE(boxes.m_boxes.size(), size_t(1));
+        QVERIFY(dlg.isVisible());
+        dlg.m_pEdit->setText(QStringLiteral("12"));
+        QTest::keyClick(dlg.m_pEdit, Qt::Key_Return);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.m_nMap, 12);
+    }
+
+    void cancelReadsNothing()
+    {
+        CModalBoxCatcher boxes;
+        CSelectMapDlg dlg;
+        dlg.m_nMap = 42;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.m_pEdit->setText(QStringLiteral("12a"));
+        QTest::mouseClick(dlg.m_pCancel, Qt::LeftButton);
+        QVERIFY(boxes.m_boxes.empty());
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(dlg.m_nMap, 42);
+    }
+};
+
+QTEST_MAIN(SelectMapDlgTest)
+#include "SelectMapDlgTest.moc"
