@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <unistd.h>
 
 using namespace records_test;
 
@@ -71,6 +73,25 @@ TEST_F(SolutionFileTest, AnEmptyFileLoadsAsNoRecords)
     EXPECT_EQ(board.m_nRecordsLength, 0u);
     ASSERT_EQ(board.LoadMap(1), 1);
     EXPECT_EQ(board.m_bNoRecord, 1);
+}
+
+TEST_F(SolutionFileTest, ALargeFileLoadsWholeAndARecordAtItsEndIsFound)
+{
+    // 64 MiB of zero bytes (sparse on disk), then one record.
+    const CBytes map3 = RecordBytes(3, true, 5);
+    Write({});
+    const off_t zeros = 64 << 20;
+    ASSERT_EQ(truncate(m_file.c_str(), zeros), 0);
+    {
+        std::ofstream out(m_file, std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(map3.data()), static_cast<std::streamsize>(map3.size()));
+    }
+    CBoard board(m_file.c_str());
+    EXPECT_EQ(board.m_nRecordsLength, zeros + map3.size());
+    board.m_nMap = 3;
+    ASSERT_EQ(board.FindRecord(3), 1);
+    EXPECT_EQ(board.m_nRecordOffset, zeros);
+    EXPECT_EQ(board.m_nRecordPushes, 5u);
 }
 
 TEST_F(SolutionFileTest, ARunWithoutNewRecordsLeavesBytesAndTimeAlone)

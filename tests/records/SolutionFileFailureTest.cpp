@@ -167,6 +167,16 @@ TEST_F(SolutionFileFailureTest, AFullDiskAtTheWriteBackExitsWith2)
     EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|0", Box(m_file, kSaveError)}));
 }
 
+TEST_F(SolutionFileFailureTest, AFileTooBigForTheRecordsBufferIsAFileErrorWithExit2)
+{
+    // Sparse: 2 GiB of nothing on disk. Refused before any memory is taken.
+    ASSERT_TRUE(WriteBytes(m_file, kOneRecord));
+    ASSERT_EQ(truncate(m_file.c_str(), 2147483648LL), 0);
+    const CProbeRun run = Run({});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"beep|exclamation", Box(m_file, kLoadError)}));
+}
+
 TEST_F(SolutionFileFailureTest, ASuccessfulWriteBackEndsNormally)
 {
     ASSERT_TRUE(WriteBytes(m_file, kOneRecord));
