@@ -9,8 +9,14 @@ namespace {
 constexpr uint8_t CR = 13;
 constexpr uint8_t LF = 10;
 
-bool IsOpeningBracket(uint8_t b) { return b == '{' || b == '['; }
-bool IsClosingBracket(uint8_t b) { return b == '}' || b == ']'; }
+bool IsOpeningBracket(uint8_t b)
+{
+    return b == '{' || b == '[';
+}
+bool IsClosingBracket(uint8_t b)
+{
+    return b == '}' || b == ']';
+}
 
 // The collected characters read the way atoi reads them: blanks, a sign,
 // then leading digits; no digits gives 0. Three characters cannot overflow.

@@ -37,12 +37,12 @@ constexpr size_t RECORD_NUMBER_MAX_CHARS = 3;
 
 struct CRecordSpot {
     bool bFound = false;
-    bool bSolver = false;  // opened with "["
-    size_t nOffset = 0;    // the record's "M"
-    size_t nBracket = 0;   // the opening bracket; the entries follow it
-    size_t nClose = 0;     // the first closing bracket after it
-    size_t nEnd = 0;       // one past the record: the closing bracket and the CR LF that follow it, if they do
-    uint32_t nPushes = 0;  // whole entries between the brackets: (nClose - nBracket) / 4
+    bool bSolver = false; // opened with "["
+    size_t nOffset = 0;   // the record's "M"
+    size_t nBracket = 0;  // the opening bracket; the entries follow it
+    size_t nClose = 0;    // the first closing bracket after it
+    size_t nEnd = 0;      // one past the record: the closing bracket and the CR LF that follow it, if they do
+    uint32_t nPushes = 0; // whole entries between the brackets: (nClose - nBracket) / 4
 };
 
 // Scans for the first well-formed record of map nMap.

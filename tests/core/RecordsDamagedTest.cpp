@@ -19,24 +19,28 @@ struct CDamagedCase {
     bool solver = false;
 };
 
-CBytes Repeat(uint8_t b, size_t n) { return CBytes(n, b); }
+CBytes Repeat(uint8_t b, size_t n)
+{
+    return CBytes(n, b);
+}
 
 std::vector<CDamagedCase> DamagedCases()
 {
     const CBytes map12 = RecordBytes(12, true, 2);
     return {
         {"number run with no CR for many bytes", Concat({Text("M7"), Repeat('7', 5000), map12}), 7, false, 0, 0},
-        {"the record after a long number run is still found", Concat({Text("M7"), Repeat('7', 5000), map12}), 12,
-         true, 5002, 2, true},
+        {"the record after a long number run is still found", Concat({Text("M7"), Repeat('7', 5000), map12}), 12, true,
+         5002, 2, true},
         {"digits of a long run are not read as a number", Concat({Text("M"), Repeat('1', 4000), Text("\r\n{")}), 1,
          false, 0, 0},
         {"an M that overruns a number starts a record", Concat({Text("M123"), RecordBytes(7, false, 1)}), 7, true, 4,
          1},
         {"an M inside a number starts a record", Concat({Text("M1"), RecordBytes(1, false, 2)}), 1, true, 2, 2},
         {"missing closing bracket at the end", Concat({Text("M7\r\n{"), Repeat(3, 9)}), 7, false, 0, 0},
-        {"missing closing bracket before the next record", Concat({Text("M7\r\n{"), Repeat(3, 8), map12}), 7, false,
-         0, 0},
-        {"the next record after an unclosed one", Concat({Text("M7\r\n{"), Repeat(3, 8), map12}), 12, true, 13, 2, true},
+        {"missing closing bracket before the next record", Concat({Text("M7\r\n{"), Repeat(3, 8), map12}), 7, false, 0,
+         0},
+        {"the next record after an unclosed one", Concat({Text("M7\r\n{"), Repeat(3, 8), map12}), 12, true, 13, 2,
+         true},
         {"cut off after the CR", Text("M7\r"), 7, false, 0, 0},
         {"cut off after the LF", Text("M7\r\n"), 7, false, 0, 0},
         {"no bracket after the number; a later record of the map counts",

@@ -106,9 +106,9 @@ struct CPolicyRow {
 TEST_F(RecordsTest, ReplacementPolicyTable)
 {
     const CPolicyRow rows[] = {
-        {NONE, false, 5, APPENDED},       {NONE, true, 5, APPENDED},       {PLAYER_40, false, 39, REPLACED},
-        {PLAYER_40, false, 40, DROPPED},  {PLAYER_40, false, 41, DROPPED}, {PLAYER_40, true, 60, REPLACED},
-        {PLAYER_40, true, 10, REPLACED},  {SOLVER_60, false, 10, DROPPED}, {SOLVER_60, true, 10, DROPPED},
+        {NONE, false, 5, APPENDED},      {NONE, true, 5, APPENDED},       {PLAYER_40, false, 39, REPLACED},
+        {PLAYER_40, false, 40, DROPPED}, {PLAYER_40, false, 41, DROPPED}, {PLAYER_40, true, 60, REPLACED},
+        {PLAYER_40, true, 10, REPLACED}, {SOLVER_60, false, 10, DROPPED}, {SOLVER_60, true, 10, DROPPED},
         {SOLVER_60, true, 70, DROPPED},
     };
     // Map 9 sits between records of maps 2 and 3, so a replacement must move it.
@@ -137,12 +137,8 @@ TEST_F(RecordsTest, ReplacementPolicyTable)
 
         const CBytes added = RecordBytes(9, row.newIsSolver, list);
         switch (row.outcome) {
-        case APPENDED:
-            EXPECT_EQ(Buffer(), Concat({start, added}));
-            break;
-        case REPLACED:
-            EXPECT_EQ(Buffer(), Concat({map2, map3, added}));
-            break;
+        case APPENDED: EXPECT_EQ(Buffer(), Concat({start, added})); break;
+        case REPLACED: EXPECT_EQ(Buffer(), Concat({map2, map3, added})); break;
         case DROPPED:
             EXPECT_EQ(Buffer(), start);
             EXPECT_EQ(m_board.m_bRecordsDirty, 0);

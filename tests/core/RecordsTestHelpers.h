@@ -63,7 +63,10 @@ inline CBytes Concat(std::initializer_list<CBytes> parts)
     return all;
 }
 
-inline CBytes Text(const std::string& s) { return CBytes(s.begin(), s.end()); }
+inline CBytes Text(const std::string& s)
+{
+    return CBytes(s.begin(), s.end());
+}
 
 inline void FillList(CPushList& list, const std::vector<CPushEntry>& entries)
 {

@@ -4,17 +4,17 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <vector>
 
 class CTempDir {
-public:
+  public:
     CTempDir()
     {
         char pattern[] = "/tmp/voskel-records-XXXXXX";
@@ -37,7 +37,7 @@ public:
     const std::string& Path() const { return m_path; }
     std::string Path(const std::string& name) const { return m_path + "/" + name; }
 
-private:
+  private:
     std::string m_path;
 };
 

@@ -56,7 +56,7 @@ const char* IconName(MsgIcon icon)
 }
 
 class CPrintingPlatform : public IPlatform {
-public:
+  public:
     void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
     {
         std::printf("box|%s|%s|%s|%s\n", owner ? "view" : "null", IconName(icon), caption.c_str(), text.c_str());

@@ -48,8 +48,9 @@ CPushList MakeList(size_t n, int seed)
 {
     CPushList list;
     for (size_t i = 0; i < n; ++i)
-        list.push_back(std::make_unique<CPushEntry>(CPushEntry{
-            int8_t((seed + i) % 20), int8_t((seed + 2 * i) % 16), int8_t((seed + i + 1) % 20), int8_t((seed + 2 * i) % 16)}));
+        list.push_back(
+            std::make_unique<CPushEntry>(CPushEntry{int8_t((seed + i) % 20), int8_t((seed + 2 * i) % 16),
+                                                    int8_t((seed + i + 1) % 20), int8_t((seed + 2 * i) % 16)}));
     return list;
 }
 

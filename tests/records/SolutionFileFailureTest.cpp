@@ -66,12 +66,15 @@ CProbeRun RunProbe(const std::vector<std::string>& args)
     return run;
 }
 
-std::string Box(const std::string& caption, const std::string& text) { return "box|null|error|" + caption + "|" + text; }
+std::string Box(const std::string& caption, const std::string& text)
+{
+    return "box|null|error|" + caption + "|" + text;
+}
 
 const std::vector<uint8_t> kOneRecord = {'M', '3', 13, 10, '{', 1, 2, 3, 4, '}', 13, 10};
 
 class SolutionFileFailureTest : public ::testing::Test {
-protected:
+  protected:
     CTempDir m_dir;
     std::string m_file;
 
