@@ -1,9 +1,9 @@
 #include "platform/qt/SystemBeep.h"
 
-#include <QApplication>
+#include "platform/qt/SoundPlayer.h"
 
-void PlaySystemBeep(BeepTone)
+void PlaySystemBeep(BeepTone tone)
 {
-    // Every tone is the desktop's bell for now.
-    QApplication::beep();
+    // The tone's sound from the desktop's sound theme, or else the bell.
+    PlayBeepSound(tone);
 }

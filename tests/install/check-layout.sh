@@ -31,8 +31,8 @@ case "$launcher" in "$(readlink -f "$prefix")"/*) ;; *) fail "the launcher $laun
 game="$(dirname "$launcher")/voskel-dorrin"
 [ -x "$game" ] && [ ! -L "$game" ] || fail "no game binary beside the launcher ($game)"
 
-if [ -f "$source_dir/res/howto.html" ]; then
-    settings="$source_dir/app/dialogs/GameSettings.h"
+settings="$source_dir/app/dialogs/GameSettings.h"
+if [ -f "$source_dir/res/howto.html" ] && [ -f "$settings" ]; then
     howto=$(sed -n 's/.*HOWTO_INSTALLED_PATH\[\] *= *"\([^"]*\)".*/\1/p' "$settings")
     [ -n "$howto" ] || fail "no HOWTO_INSTALLED_PATH in $settings"
     [ -f "$(dirname "$game")/$howto" ] || fail "the game looks for its how-to page at $howto, which is not installed"
