@@ -14,8 +14,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VD_HOMEPAGE})
 # CPack puts the summary line first and indents the rest as Debian wants it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "You are the keeper of a warehouse: walk the grid, push the boxes one at a time and bring every box onto a target. A solver searches each map in the background and can replay its solution one push at a time.")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "You are the keeper of a warehouse: walk the grid, push the boxes one at a\n"
+  "time and bring every box onto a target. A solver searches each map in the\n"
+  "background and can replay its solution one push at a time.")
 # The libraries the programs link (Qt 6, libcanberra, the C++ runtime) come
 # from dpkg-shlibdeps. Qt loads its display plugin at run time, which no
 # library scan can see, so that package is named here.
