@@ -15,6 +15,7 @@ install_tree
 
 entry=$(installed_file share/applications '*.desktop')
 program=$(sed -n 's/^Exec=//p' "$entry" | head -1 | cut -d' ' -f1)
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry" | head -1)
 
 # A player who never ran the game: nothing of it in the data folder, nor in home.
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
@@ -24,6 +25,6 @@ export PATH="$prefix/bin:$PATH" VD_SILENT=1
 unset QT_QPA_PLATFORM
 
 timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-    "$here/run-installed-game.sh" "$program" "$XDG_DATA_HOME/voskel-dorrin" "$here/close-window.py" ||
+    "$here/run-installed-game.sh" "$program" "$XDG_DATA_HOME/voskel-dorrin" "$here/close-window.py" "$wm_class" ||
     fail "the installed game did not start and close as it should"
 echo "installed game: started from '$program' in a fresh data folder and closed"

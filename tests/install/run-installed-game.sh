@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The part of check-installed-game.sh that runs on the X display.
-# Usage: run-installed-game.sh PROGRAM DATA_FOLDER CLOSE_WINDOW_SCRIPT
+# Usage: run-installed-game.sh PROGRAM DATA_FOLDER CLOSE_WINDOW_SCRIPT [WM_CLASS]
+# WM_CLASS: the desktop entry's StartupWMClass, which the window's class must
+# match for a dock to pair the window with its entry (checked with xprop).
 set -uo pipefail
 program=$1
 dir=$2
 close_window=$3
+wm_class=${4:-}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
@@ -25,6 +28,11 @@ window=$(timeout 30 xdotool search --sync --name '^Voskel Dorrin - Map 1/134$' |
 [ -f "$dir/voskel.sol" ] || fail "$dir/voskel.sol was not created"
 [ ! -s "$dir/voskel.sol" ] || fail "$dir/voskel.sol is not empty"
 [ "$(readlink "/proc/$pid/cwd")" = "$dir" ] || fail "the game does not run in $dir"
+
+if [ -n "$wm_class" ] && command -v xprop >/dev/null 2>&1; then
+    classes=$(xprop -id "$window" WM_CLASS)
+    [[ "$classes" == *"\"$wm_class\""* ]] || fail "the window's class is not $wm_class: $classes"
+fi
 
 python3 "$close_window" "$window" || fail "could not ask the window to close"
 for _ in $(seq 150); do
