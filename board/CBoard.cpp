@@ -21,6 +21,7 @@ CBoard::CBoard(const char* pszSolutionFile)
 CBoard::~CBoard()
 {
     m_nSolverCommand.store(SOLVER_CMD_STOP);
+    CloseSolver();
     if (!m_strSolutionFile.empty())
         WriteBackSolutionFile(*this);
     m_hRecords.clear();

@@ -8,6 +8,7 @@
 #include "board/BoardTypes.h"
 #include "platform/Platform.h"
 #include "render/Bitmap.h"
+#include "solver/SolverControl.h"
 
 #include <atomic>
 #include <cstdint>
@@ -15,6 +16,9 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+class CSolverSearch;
+struct CSolverInput;
 
 constexpr int TILE_SIZE = 30;
 constexpr int TILE_COUNT = 8;
@@ -135,6 +139,17 @@ public:
     std::vector<uint32_t> m_tileStrip;
     // Where the solution file lives; empty for a board without one.
     std::string m_strSolutionFile;
+
+    // ---- Solver (solver/): the search under way and what the solver threads share
+    // The search that the solver members drive, owned by RunSolver; null between searches.
+    CSolverSearch* m_pSearch = nullptr;
+    // Shared with every solver thread of this board, which may outlive it.
+    std::shared_ptr<CSolverControl> m_pSolverControl = std::make_shared<CSolverControl>();
+    // The thread body on the position taken when the thread was started.
+    void RunSolver(const CSolverInput& input);
+    // The destructor's first step after the stop command: afterwards no solver
+    // thread touches the board.
+    void CloseSolver();
 
 private:
     void DrawTile(int nTile, int px, int py);

@@ -1,17 +1,131 @@
+// The board's side of a search: the thread body, the outcome's status and
+// beep, and the recording of a solution found.
 #include "board/CBoard.h"
+#include "solver/SolverInput.h"
+#include "solver/SolverSearch.h"
+#include "solver/SolverStatus.h"
 
-// Placeholder until the solver lands: the thread body ends at once.
+namespace {
+
+// The search's pool positions, as the board keeps them, while a search runs.
+void ShowPoolPositions(CBoard& board, CSolverSearch& search)
+{
+    uint8_t* pPool = search.Pool();
+    board.m_pStatePool = pPool;
+    board.m_pSolverCursor = pPool ? pPool + search.CursorSlot() * search.StateSize() : nullptr;
+    board.m_pStateNext = pPool ? pPool + search.StateCount() * search.StateSize() : nullptr;
+}
+
+} // namespace
+
 void CBoard::RunSolver()
 {
+    RunSolver(TakeSolverInput(*this));
+}
+
+void CBoard::RunSolver(const CSolverInput& input)
+{
+    std::lock_guard<std::mutex> search(m_pSolverControl->m_searchMutex);
+
+    // A thread for a map the player has already left does nothing at all: the
+    // thread started for the map now loaded comes after it.
+    {
+        std::lock_guard<std::mutex> lock(m_recordsLock);
+        if (input.nMap != m_nMap)
+            return;
+    }
     if (m_nSolverCommand.load() == SOLVER_CMD_STOP) {
         m_nSolverStatus.store(SOLVER_FINISHED);
         return;
     }
-    m_nSolverStatus.store(SOLVER_STOPPED);
+    m_nSolverStatus.store(SOLVER_RUNNING);
+    // The same map loaded again: its search is done or still under way.
+    if (input.nMap == m_nSolverMap)
+        return;
+    m_nSolverMap = input.nMap;
+
+    CSolverSearch solverSearch(input, CSolverForms::Fast(), SOLVER_MAX_STATES, m_solverGrid);
+    m_pSearch = &solverSearch;
+    m_nLastCol = solverSearch.m_nLastCol;
+    m_nInnerCols = solverSearch.m_nInnerCols;
+    m_nLastRow = solverSearch.m_nLastRow;
+    m_nInnerRows = solverSearch.m_nInnerRows;
+    m_nStateSize = static_cast<uint8_t>(solverSearch.StateSize());
+
+    InitSolver();
+    SearchPushes();
+
+    // The pool goes with the search, whatever its outcome.
+    m_pSearch = nullptr;
+    m_pStatePool = m_pSolverCursor = m_pStateNext = nullptr;
 }
-void CBoard::InitSolver() {}
-void CBoard::FloodKeeperRegion() {}
-void CBoard::RebuildSolverGrid(const uint8_t*) {}
-void CBoard::WriteChildState() {}
-bool CBoard::SearchPushes() { return false; }
-void CBoard::ExtractSolution() {}
+
+void CBoard::InitSolver()
+{
+    if (!m_pSearch)
+        return;
+    m_pSearch->InitSolver();
+    ShowPoolPositions(*this, *m_pSearch);
+}
+
+void CBoard::FloodKeeperRegion()
+{
+    if (m_pSearch)
+        m_pSearch->FloodKeeperRegion();
+}
+
+void CBoard::RebuildSolverGrid(const uint8_t* pState)
+{
+    if (m_pSearch && pState)
+        m_pSearch->RebuildSolverGrid(pState);
+}
+
+void CBoard::WriteChildState()
+{
+    if (m_pSearch && m_pSearch->Pool())
+        m_pSearch->WriteChildState();
+}
+
+bool CBoard::SearchPushes()
+{
+    // Without a pool (memory ran out) the search gives up before it began.
+    const ESearchEnd end = m_pSearch ? m_pSearch->SearchPushes(m_nSolverCommand) : ESearchEnd::NO_MEMORY;
+    if (m_pSearch)
+        ShowPoolPositions(*this, *m_pSearch);
+
+    int32_t nStatus = SolverStatusFor(end);
+    if (end == ESearchEnd::SOLVED) {
+        ExtractSolution();
+        // A stop that came while the solution was taken out means the player
+        // has left the map (or the game is closing): silence, as for any stop.
+        bool bLeft = m_nSolverCommand.load() == SOLVER_CMD_STOP;
+        {
+            std::lock_guard<std::mutex> lock(m_recordsLock);
+            bLeft = bLeft || m_nMap != m_nSolverMap;
+        }
+        if (bLeft)
+            nStatus = SOLVER_STOPPED;
+    }
+    m_nSolverStatus.store(nStatus);
+    switch (nStatus) {
+    case SOLVER_FINISHED: Platform().Beep(BEEP_OK); return true;
+    case SOLVER_NO_SOLUTION: Platform().Beep(BEEP_QUESTION); break;
+    case SOLVER_GAVE_UP: Platform().Beep(BEEP_ERROR); break;
+    default: break; // a stop is silent
+    }
+    return false;
+}
+
+void CBoard::ExtractSolution()
+{
+    if (!m_pSearch)
+        return;
+    CPushList list = m_pSearch->ExtractSolution();
+    ShowPoolPositions(*this, *m_pSearch);
+    if (list.empty() || m_nSolverCommand.load() == SOLVER_CMD_STOP)
+        return;
+    // Filed only while the searched map is still the loaded one; the lookup
+    // that follows makes One Step Solution available.
+    if (RecordSolverSolution(list, m_nSolverMap))
+        Platform().CommandStateChanged();
+}

@@ -3,6 +3,7 @@
 
 class CBoard;
 
-// Starts one solver thread for the loaded map, below normal priority; the
-// caller keeps no handle to it.
+// Takes the loaded position and starts one solver thread on it, below normal
+// priority; the caller keeps no handle to it. Called on the user-interface
+// thread after every successful load, before any input is handled.
 void StartSolverThread(CBoard& board);

@@ -1,0 +1,112 @@
+// The fast form of the push search. It commits the same states in the same
+// order as the plain form; it differs in how it gets there: each expanded
+// state is decoded once onto a grid of the search's own, tentative pushes
+// leave that grid alone, and all candidates of a state are built before the
+// first of them is looked up, so that the index is fetched from memory for
+// all of them at once.
+#include "solver/SolverSearch.h"
+
+#include <cstring>
+
+void CSolverSearch::ExpandFast(const uint8_t* pState)
+{
+    std::memcpy(m_fast, m_fastEmpty, sizeof m_fast);
+    for (int k = 0; k < m_nBoxes; ++k)
+        m_fast[m_cellOfIndex[pState[k]]] = CELL_BOX;
+    const uint8_t nRegion = pState[m_nBoxes];
+    const int nSeed = nRegion < m_nInterior ? m_cellOfIndex[nRegion] : -1;
+    // The tree needs a region grown from one free cell.
+    m_bRegionTree = nSeed >= 0 && m_fast[nSeed] == 0 && m_nEdgeSeeds == 0;
+    if (nSeed >= 0)
+        m_fast[nSeed] = GRID_REGION;
+    if (m_bRegionTree)
+        RegionTree(nSeed);
+    else
+        RegionFlood(nSeed);
+}
+
+void CSolverSearch::WriteChildFast(const uint8_t* pParent, int nBox, int nFrom, int nTo, int nKeeper,
+                                   uint8_t* pCandidate)
+{
+    // The parent's boxes with the pushed one moved to its new index, still
+    // ascending: the same bytes a scan of the grid for '#' would give.
+    std::memcpy(pCandidate, pParent, m_nBoxes);
+    const uint8_t nToIndex = static_cast<uint8_t>(m_indexOfCell[nTo]);
+    int j = nBox;
+    while (j > 0 && pCandidate[j - 1] > nToIndex) {
+        pCandidate[j] = pCandidate[j - 1];
+        --j;
+    }
+    while (j + 1 < m_nBoxes && pCandidate[j + 1] < nToIndex) {
+        pCandidate[j] = pCandidate[j + 1];
+        ++j;
+    }
+    pCandidate[j] = nToIndex;
+    // A pushed state takes its region's last cell in scan order.
+    pCandidate[m_nBoxes] = static_cast<uint8_t>(LastIndexAfterPush(nFrom, nTo, nKeeper));
+    SetLink(pCandidate, m_nCursor);
+}
+
+ESearchEnd CSolverSearch::SearchFast(const std::atomic<int32_t>& command)
+{
+    const bool bIndex = m_forms.bHashIndex;
+    uint64_t hashes[4 * 252];
+    bool goals[4 * 252];
+    const char* f = m_fast;
+
+    for (; m_nCursor < m_nNext; ++m_nCursor) {
+        if (command.load(std::memory_order_relaxed) == SOLVER_CMD_STOP)
+            break;
+        const uint8_t* pParent = State(m_nCursor);
+        ExpandFast(pParent);
+        int nOnTargets = 0;
+        for (int k = 0; k < m_nBoxes; ++k)
+            nOnTargets += m_bTarget[pParent[k]];
+
+        // Every push from this state, in the order the plain form tries them.
+        // A stop seen on the way ends the search once the candidates before
+        // it have been dealt with, as they would have been one by one.
+        int nCandidates = 0;
+        bool bStopped = false;
+        for (int k = 0; k < m_nBoxes && !bStopped; ++k) {
+            const int nBoxCell = m_cellOfIndex[pParent[k]];
+            for (const CDirection& d : DIRECTIONS) {
+                if (command.load(std::memory_order_relaxed) == SOLVER_CMD_STOP) {
+                    bStopped = true;
+                    break;
+                }
+                const int step = d.dx * GRID_ROWS + d.dy;
+                const int nTo = nBoxCell + step;
+                const int nKeeper = nBoxCell - step;
+                if (!m_bBoxMayGo[nTo] || f[nTo] == CELL_BOX || f[nKeeper] != GRID_REGION)
+                    continue;
+                uint8_t* pCandidate = m_pBatch.get() + nCandidates * m_nStateSize;
+                WriteChildFast(pParent, k, nBoxCell, nTo, nKeeper, pCandidate);
+                goals[nCandidates] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[m_indexOfCell[nTo]] == m_nBoxes;
+                if (bIndex) {
+                    hashes[nCandidates] = m_index.HashOf(pCandidate);
+                    m_index.FetchSlot(hashes[nCandidates]);
+                }
+                ++nCandidates;
+            }
+        }
+        for (int i = 0; i < nCandidates && bIndex; ++i)
+            m_index.FetchState(hashes[i]);
+
+        for (int i = 0; i < nCandidates; ++i) {
+            std::memcpy(m_pPool.get() + static_cast<size_t>(m_nNext) * m_nStateSize,
+                        m_pBatch.get() + i * m_nStateSize, m_nStateSize);
+            if (bIndex ? m_index.FindOrAdd(m_nNext, hashes[i]) : IsKnownByScan())
+                continue;
+            ++m_nNext;
+            // A full pool ends the search even when its last state is a goal.
+            if (m_nNext == m_nMaxStates)
+                return ESearchEnd::POOL_FULL;
+            if (goals[i])
+                return ESearchEnd::SOLVED;
+        }
+        if (bStopped)
+            return ESearchEnd::STOPPED;
+    }
+    return m_nCursor == m_nNext ? ESearchEnd::NO_SOLUTION : ESearchEnd::STOPPED;
+}

@@ -1,0 +1,200 @@
+#include "solver/SolverSearch.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+CSolverSearch::CSolverSearch(const CSolverInput& input, CSolverForms forms, uint32_t nMaxStates,
+                             char (*pGrid)[GRID_ROWS])
+    : m_forms(forms), m_grid(pGrid ? pGrid : m_ownGrid)
+{
+    m_nMaxStates = std::clamp<uint32_t>(nMaxStates, 1, SOLVER_MAX_STATES);
+    std::memcpy(m_floor, input.floor, sizeof m_floor);
+    m_nCols = std::min<int>(input.nCols, GRID_COLS);
+    m_nRows = std::min<int>(input.nRows, GRID_ROWS);
+
+    // The dimension fields. A map narrower or lower than three cells has no
+    // interior at all.
+    m_nLastCol = static_cast<uint8_t>(std::max(m_nCols - 1, 0));
+    m_nLastRow = static_cast<uint8_t>(std::max(m_nRows - 1, 0));
+    m_nInnerCols = static_cast<uint8_t>(std::max(m_nCols - 2, 0));
+    m_nInnerRows = static_cast<uint8_t>(std::max(m_nRows - 2, 0));
+    m_nInterior = m_nInnerCols * m_nInnerRows;
+
+    // The grid starts as a copy of the object layer, rows outside, columns inside.
+    for (int y = 0; y < m_nRows; ++y)
+        for (int x = 0; x < m_nCols; ++x)
+            m_grid[x][y] = input.objects[x][y];
+
+    BuildTables();
+
+    // States hold the boxes that stand in the interior: in a closed map, all of them.
+    m_nBoxes = 0;
+    for (int i = 0; i < m_nInterior; ++i)
+        if (GridCells()[m_cellOfIndex[i]] == CELL_BOX)
+            ++m_nBoxes;
+    m_nStateSize = static_cast<size_t>(m_nBoxes) + 5;
+}
+
+void CSolverSearch::BuildTables()
+{
+    std::fill(std::begin(m_indexOfCell), std::end(m_indexOfCell), int16_t(-1));
+    std::fill(std::begin(m_fastEmpty), std::end(m_fastEmpty), GRID_WALL);
+    for (int y = 1; y <= m_nRows - 2; ++y) {
+        for (int x = 1; x <= m_nCols - 2; ++x) {
+            const int i = IndexOf(x, y);
+            const int c = CellOf(x, y);
+            const char floor = m_floor[x][y];
+            m_indexOfCell[c] = static_cast<int16_t>(i);
+            m_cellOfIndex[i] = static_cast<uint16_t>(c);
+            m_bOpen[c] = floor != CELL_WALL;
+            m_bBoxMayGo[c] = floor != CELL_WALL && floor != CELL_DEAD;
+            m_bTarget[i] = floor == CELL_TARGET;
+            if (m_bOpen[c])
+                m_fastEmpty[c] = 0;
+        }
+    }
+}
+
+bool CSolverSearch::InitSolver()
+{
+    m_pPool.reset(static_cast<uint8_t*>(std::calloc(m_nMaxStates, m_nStateSize)));
+    if (!m_pPool)
+        return false;
+    if (m_forms.bRegionFlood) {
+        m_pBatch.reset(new (std::nothrow) uint8_t[4 * m_nStateSize * std::max(m_nBoxes, 1)]);
+        if (!m_pBatch) {
+            m_pPool.reset();
+            return false;
+        }
+    }
+    if (m_forms.bHashIndex && !m_index.Allocate(m_pPool.get(), m_nStateSize, KeySize(), m_nMaxStates)) {
+        m_pPool.reset();
+        return false;
+    }
+    m_nCursor = 0;
+    m_nNext = 1;
+
+    uint8_t* pFirst = m_pPool.get();
+    const char* g = GridCells();
+    int k = 0;
+    for (int i = 0; i < m_nInterior; ++i)
+        if (g[m_cellOfIndex[i]] == CELL_BOX)
+            pFirst[k++] = static_cast<uint8_t>(i);
+
+    FloodKeeperRegion();
+
+    // The first state takes the region's first cell in scan order; with no
+    // keeper inside, the byte keeps the pool's zero.
+    for (int i = 0; i < m_nInterior; ++i) {
+        if (g[m_cellOfIndex[i]] == GRID_REGION) {
+            pFirst[m_nBoxes] = static_cast<uint8_t>(i);
+            break;
+        }
+    }
+
+    // A keeper mark that the object layer left in the map's outermost column
+    // stays there through every rebuild, which leaves those columns alone.
+    m_nEdgeSeeds = 0;
+    for (int y = 1; y <= m_nRows - 2 && m_nCols >= 3; ++y) {
+        if (m_grid[0][y] == GRID_REGION)
+            m_edgeSeeds[m_nEdgeSeeds++] = static_cast<uint16_t>(CellOf(1, y));
+        if (m_grid[m_nCols - 1][y] == GRID_REGION)
+            m_edgeSeeds[m_nEdgeSeeds++] = static_cast<uint16_t>(CellOf(m_nCols - 2, y));
+    }
+
+    if (m_forms.bHashIndex)
+        m_index.FindOrAdd(0);
+    return true;
+}
+
+int64_t CSolverSearch::LinkOf(const uint8_t* pState) const
+{
+    uint32_t nLink;
+    std::memcpy(&nLink, pState + m_nBoxes + 1, 4);
+    return nLink == 0 ? -1 : static_cast<int64_t>(nLink) - 1;
+}
+
+void CSolverSearch::SetLink(uint8_t* pState, int64_t nSlot)
+{
+    const uint32_t nLink = nSlot < 0 ? 0 : static_cast<uint32_t>(nSlot + 1);
+    std::memcpy(pState + m_nBoxes + 1, &nLink, 4);
+}
+
+bool CSolverSearch::IsGoal(const uint8_t* pState) const
+{
+    for (int k = 0; k < m_nBoxes; ++k)
+        if (!m_bTarget[pState[k]])
+            return false;
+    return true;
+}
+
+bool CSolverSearch::IsKnownByScan() const
+{
+    const uint8_t* pCandidate = State(m_nNext);
+    const size_t nKey = KeySize();
+    for (uint32_t s = 0; s < m_nNext; ++s)
+        if (std::memcmp(State(s), pCandidate, nKey) == 0)
+            return true;
+    return false;
+}
+
+ESearchEnd CSolverSearch::SearchPushes(const std::atomic<int32_t>& command)
+{
+    if (!m_pPool)
+        return ESearchEnd::NO_MEMORY;
+    if (IsGoal(State(m_nNext - 1)))
+        return ESearchEnd::ALREADY_SOLVED;
+    return m_forms.bRegionFlood ? SearchFast(command) : SearchPlain(command);
+}
+
+ESearchEnd CSolverSearch::SearchPlain(const std::atomic<int32_t>& command)
+{
+    // Push by push on the work grid: mark the push, flood, write the
+    // candidate, and rebuild the grid before the next direction is tried.
+    char* g = GridCells();
+    for (; m_nCursor < m_nNext; ++m_nCursor) {
+        if (command.load(std::memory_order_relaxed) == SOLVER_CMD_STOP)
+            break;
+        const uint8_t* pParent = State(m_nCursor);
+        RebuildSolverGrid(pParent);
+        bool bDirty = false;
+        for (int k = 0; k < m_nBoxes; ++k) {
+            const int nBoxCell = m_cellOfIndex[pParent[k]];
+            for (const CDirection& d : DIRECTIONS) {
+                if (command.load(std::memory_order_relaxed) == SOLVER_CMD_STOP)
+                    return ESearchEnd::STOPPED;
+                if (bDirty) {
+                    RebuildSolverGrid(pParent);
+                    bDirty = false;
+                }
+                const int step = d.dx * GRID_ROWS + d.dy;
+                const int nTo = nBoxCell + step;
+                const int nKeeper = nBoxCell - step;
+                // No box onto a wall, a dead square or another box, nor off
+                // the interior; the keeper must reach the cell behind it.
+                if (!m_bBoxMayGo[nTo] || g[nTo] == CELL_BOX)
+                    continue;
+                if (g[nKeeper] != GRID_REGION || m_indexOfCell[nKeeper] < 0)
+                    continue;
+
+                g[nTo] = CELL_BOX;
+                g[nBoxCell] = GRID_PUSHED;
+                g[nKeeper] = GRID_PUSHED;
+                bDirty = true;
+                WriteChildState();
+
+                if (m_forms.bHashIndex ? m_index.FindOrAdd(m_nNext) : IsKnownByScan())
+                    continue;
+                const bool bGoal = IsGoal(State(m_nNext));
+                ++m_nNext;
+                // A full pool ends the search even when its last state is a goal.
+                if (m_nNext == m_nMaxStates)
+                    return ESearchEnd::POOL_FULL;
+                if (bGoal)
+                    return ESearchEnd::SOLVED;
+            }
+        }
+    }
+    return m_nCursor == m_nNext ? ESearchEnd::NO_SOLUTION : ESearchEnd::STOPPED;
+}

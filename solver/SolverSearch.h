@@ -1,0 +1,199 @@
+#pragma once
+// One breadth-first search over pushes for one loaded position: the state
+// pool, the keeper-region flood, the push search and the extraction of the
+// solution found. The board drives it from the solver thread (solver/Solver.cpp);
+// the command-line tool, the benchmark and the tests drive it directly.
+//
+// A state is the sorted interior indexes of the boxes, one byte each, then the
+// interior index of one cell of the keeper's region, then a four-byte link to
+// the state it was reached from (the parent's slot number plus one; 0 for
+// none). States sit back to back in the pool in the order they were
+// committed, which is also the breadth-first queue.
+//
+// Two forms of the costly steps give the same states in the same order:
+// the plain one (a pass over every committed key for the duplicate test,
+// floods by alternating sweeps over the whole interior, a rebuild of the grid
+// after every tentative push) and the fast one (a hash index over the keys,
+// floods that visit only the region's cells, tentative pushes that leave the
+// grid alone). The plain form stays for the benchmark and for the test that
+// holds the two to the same results.
+
+#include "board/BoardTypes.h"
+#include "solver/SolverInput.h"
+#include "solver/StateIndex.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <cstdint>
+#include <memory>
+
+struct CSolverForms {
+    bool bHashIndex = true;   // duplicate test through the hash index, else a pass over the pool
+    bool bRegionFlood = true; // floods visit the region, else alternating full sweeps
+
+    static CSolverForms Fast() { return {true, true}; }
+    static CSolverForms Plain() { return {false, false}; }
+};
+
+// How a search ended.
+enum class ESearchEnd {
+    ALREADY_SOLVED, // the loaded position has every box on a target
+    SOLVED,         // a goal state was committed; ExtractSolution turns it into pushes
+    NO_SOLUTION,    // every committed state was expanded
+    POOL_FULL,      // the last slot of the pool was committed
+    STOPPED,        // the stop command came
+    NO_MEMORY,      // the pool or the index could not be allocated
+};
+
+// The grid's cell values besides 0 (free or not reached) and '#' (a box).
+constexpr char GRID_REGION = '^';   // the keeper region of the state on the grid
+constexpr char GRID_PUSHED = '%';   // the keeper region after a tentative push
+constexpr char GRID_WALL = '+';     // the fast search's own grid: never entered
+
+class CSolverSearch {
+public:
+    // pGrid: the 20 x 16 work grid to use (the board hands in its own); null
+    // for one inside the search. nMaxStates caps the pool below its usual
+    // 262144 states (the benchmark's plain runs).
+    explicit CSolverSearch(const CSolverInput& input, CSolverForms forms = {},
+                           uint32_t nMaxStates = SOLVER_MAX_STATES, char (*pGrid)[GRID_ROWS] = nullptr);
+    CSolverSearch(const CSolverSearch&) = delete;
+    CSolverSearch& operator=(const CSolverSearch&) = delete;
+
+    // Allocates the pool (and the index) and writes the first state from the
+    // object layer on the grid. Leaves the grid holding the first state's boxes
+    // and its keeper region marked '^'. False when memory ran out.
+    bool InitSolver();
+
+    // Spreads '^' from the '^' cells on the grid over the keeper's region.
+    void FloodKeeperRegion();
+    // Decodes a state onto the grid and floods its keeper region.
+    void RebuildSolverGrid(const uint8_t* pState);
+    // After a tentative push was marked on the grid (box's new cell '#', the
+    // cell it left and the keeper's cell '%'): floods the new region with '%'
+    // and writes the candidate into the next free slot, linked to the cursor.
+    void WriteChildState();
+
+    // Expands states in pool order until a goal is committed, the queue runs
+    // empty, the pool fills up or command reads SOLVER_CMD_STOP.
+    ESearchEnd SearchPushes(const std::atomic<int32_t>& command);
+
+    // After SOLVED: the pushes from the loaded position to the goal, in order.
+    // Turns the links of the path round (they lead forward afterwards).
+    CPushList ExtractSolution();
+
+    // ---- What the search stands on, for its drivers and the tests
+    uint32_t StateCount() const { return m_nNext; }     // committed, the first included
+    uint32_t CursorSlot() const { return m_nCursor; }
+    uint32_t MaxStates() const { return m_nMaxStates; }
+    size_t StateSize() const { return m_nStateSize; }
+    size_t KeySize() const { return m_nBoxes + 1; }
+    int BoxCount() const { return m_nBoxes; }
+    const uint8_t* State(uint32_t nSlot) const { return m_pPool.get() + nSlot * m_nStateSize; }
+    uint8_t* Pool() { return m_pPool.get(); }
+    // The slot a state's link designates, or -1 for a null link.
+    int64_t LinkOf(const uint8_t* pState) const;
+    // Interior index of (x, y), and the inverse.
+    int IndexOf(int x, int y) const { return (x - 1) + m_nInnerCols * (y - 1); }
+    int ColOf(int nIndex) const { return nIndex % m_nInnerCols + 1; }
+    int RowOf(int nIndex) const { return nIndex / m_nInnerCols + 1; }
+    char (*Grid())[GRID_ROWS] { return m_grid; }
+
+    // Dimension fields as the board keeps them.
+    uint8_t m_nLastCol = 0;
+    uint8_t m_nInnerCols = 0;
+    uint8_t m_nLastRow = 0;
+    uint8_t m_nInnerRows = 0;
+
+private:
+    // Cells are numbered x * GRID_ROWS + y, the layers' own byte order, so
+    // that the four neighbours are +GRID_ROWS, -1, -GRID_ROWS and +1 away.
+    static int CellOf(int x, int y) { return x * GRID_ROWS + y; }
+    char* GridCells() { return &m_grid[0][0]; }
+
+    void BuildTables();
+    bool IsGoal(const uint8_t* pState) const;
+    void SetLink(uint8_t* pState, int64_t nSlot);
+    bool IsKnownByScan() const;
+    ESearchEnd SearchPlain(const std::atomic<int32_t>& command);
+
+    // Floods on the work grid: alternating sweeps, or from the marked cells
+    // over the region's cells only.
+    void SweepFlood(char mark);
+    void FloodFromMarks(char mark);
+
+    // The fast search (solver/FastSearch.cpp, solver/ChildRegion.cpp) works on
+    // a grid of its own in which walls and the map's edge are marked too.
+    ESearchEnd SearchFast(const std::atomic<int32_t>& command);
+    void ExpandFast(const uint8_t* pState);
+    void WriteChildFast(const uint8_t* pParent, int nBox, int nFrom, int nTo, int nKeeper, uint8_t* pCandidate);
+    void RegionTree(int nRoot);
+    void RegionTreeVisit(int v);
+    void RegionFlood(int nSeed);
+    int LastIndexAfterPush(int nFrom, int nTo, int nKeeper);
+    int LastIndexOfRest(int nTo, int nFrom) const;
+    int LastIndexBeyond(int nFrom, int nTo);
+    int LastIndexByFlood(int nFrom, int nTo, int nKeeper);
+    uint32_t NextStamp();
+
+    CSolverForms m_forms;
+    char m_floor[GRID_COLS][GRID_ROWS] = {};
+    char m_ownGrid[GRID_COLS][GRID_ROWS] = {};
+    char (*m_grid)[GRID_ROWS];
+    int m_nCols = 0; // the extent, clamped to the layers
+    int m_nRows = 0;
+    int m_nInterior = 0; // interior cells: m_nInnerCols * m_nInnerRows
+    int m_nBoxes = 0;
+    size_t m_nStateSize = 0;
+
+    std::unique_ptr<uint8_t[], void (*)(void*)> m_pPool{nullptr, &std::free};
+    uint32_t m_nMaxStates = 0;
+    uint32_t m_nNext = 0;   // committed states; the slot of the next candidate
+    uint32_t m_nCursor = 0; // the state being expanded
+    CStateIndex m_index;
+
+    // Tables by cell and by interior index.
+    int16_t m_indexOfCell[MAP_CELLS] = {}; // -1 outside the interior
+    uint16_t m_cellOfIndex[MAP_CELLS] = {};
+    bool m_bOpen[MAP_CELLS] = {};     // interior and not a wall: the keeper may stand there
+    bool m_bBoxMayGo[MAP_CELLS] = {}; // interior, neither wall nor dead square
+    bool m_bTarget[MAP_CELLS] = {};   // by interior index
+    // Interior cells beside a '^' that the object layer left on the map's
+    // edge; the sweeps spread the mark from there at every flood (never in
+    // a closed map, where the keeper stands inside).
+    uint16_t m_edgeSeeds[MAP_CELLS] = {};
+    int m_nEdgeSeeds = 0;
+
+    // The fast search's grid: GRID_WALL on every cell the keeper may not
+    // enter whatever the boxes do, else 0, '#' or '^' as on the work grid.
+    char m_fast[MAP_CELLS] = {};
+    char m_fastEmpty[MAP_CELLS] = {};
+
+    // The region on the fast grid: its largest interior index and, when it
+    // was flooded depth first from one cell (always, but for a keeper mark
+    // left on the map's edge), its tree. By cell: place in visiting order,
+    // end of the subtree in that order, earliest place reached from the
+    // subtree by a side edge, tree parent, largest index in the subtree. By
+    // place: the largest index up to it and from it on.
+    int m_nRegionLast = -1;
+    bool m_bRegionTree = false;
+    int m_nRegionCells = 0;
+    int16_t m_disc[MAP_CELLS] = {};
+    int16_t m_subEnd[MAP_CELLS] = {};
+    int16_t m_low[MAP_CELLS] = {};
+    int16_t m_parent[MAP_CELLS] = {};
+    int16_t m_subMax[MAP_CELLS] = {};
+    int16_t m_indexAt[MAP_CELLS] = {};
+    int16_t m_maxBefore[MAP_CELLS] = {};
+    int16_t m_maxFrom[MAP_CELLS + 1] = {};
+
+    // Scratch of the floods: a visit stamp per cell and the cells to visit.
+    uint32_t m_visit[MAP_CELLS] = {};
+    uint32_t m_nStamp = 0;
+    uint16_t m_queue[MAP_CELLS] = {};
+
+    // The candidates of one expanded state, built before any is looked up so
+    // that their index slots can be fetched from memory side by side.
+    std::unique_ptr<uint8_t[]> m_pBatch;
+};

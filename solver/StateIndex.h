@@ -1,0 +1,43 @@
+#pragma once
+// An open-addressing hash index over the keys of the states committed to a
+// search's pool, so that the duplicate test of a candidate costs a probe or
+// two instead of a pass over every committed state. The table is allocated
+// once per search and never grows; it stores slot numbers, not keys, and
+// compares against the keys in the pool itself.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+class CStateIndex {
+public:
+    // Room for nMaxStates keys of nKeySize bytes held in states of nStateSize
+    // bytes from pPool on. False when the table cannot be allocated.
+    bool Allocate(const uint8_t* pPool, size_t nStateSize, size_t nKeySize, uint32_t nMaxStates);
+
+    // True when the key of the candidate in slot nSlot equals the key of a
+    // state already in the index. Otherwise the candidate is entered under
+    // nSlot (the caller commits it) and the result is false. nHash: HashOf
+    // of the candidate's key.
+    bool FindOrAdd(uint32_t nSlot, uint64_t nHash);
+    bool FindOrAdd(uint32_t nSlot) { return FindOrAdd(nSlot, HashOf(m_pPool + nSlot * m_nStateSize)); }
+
+    uint64_t HashOf(const uint8_t* pKey) const;
+    // Asks for the table's cell of a key, and then for the state it names, to
+    // be brought into the cache ahead of FindOrAdd. Hints only.
+    void FetchSlot(uint64_t nHash) const { __builtin_prefetch(&m_pTable[nHash & m_nMask]); }
+    void FetchState(uint64_t nHash) const;
+
+private:
+    static uint32_t TagOf(uint64_t nHash) { return static_cast<uint32_t>(nHash >> (64 - (32 - SLOT_BITS))) << SLOT_BITS; }
+
+    std::unique_ptr<uint32_t[], void (*)(void*)> m_pTable{nullptr, &std::free}; // 0 empty, else (slot + 1) | tag << SLOT_BITS
+    uint32_t m_nMask = 0;
+    const uint8_t* m_pPool = nullptr;
+    size_t m_nStateSize = 0;
+    size_t m_nKeySize = 0;
+
+    static constexpr int SLOT_BITS = 19; // slot + 1 up to 2^18 fits; the other 13 bits hold a tag
+    static constexpr uint32_t SLOT_MASK = (1u << SLOT_BITS) - 1;
+};
