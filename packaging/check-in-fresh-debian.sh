@@ -21,7 +21,9 @@ if [ ! -f "$base/.ready" ]; then
     mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources)
     debootstrap --variant=minbase bookworm "$base" "$mirror" >"$root.debootstrap.log" 2>&1
     cp /etc/resolv.conf "$base/etc/resolv.conf"
+    # The host's sources (with its security updates) in place of the plain list.
     cp /etc/apt/sources.list.d/debian.sources "$base/etc/apt/sources.list.d/"
+    rm -f "$base/etc/apt/sources.list"
     touch "$base/.ready"
 fi
 
