@@ -33,7 +33,7 @@ SOLVABLE_STATES = 180000
 
 
 def difficulty(c):
-    return c['depth'] + 3 * math.log10(max(1, c['states'])) + 2 * c['boxes'] + 0.5 * c['switches']
+    return c['depth'] + 3 * math.log10(max(1, c['states'])) + 4 * c['boxes'] + 0.5 * c['switches']
 
 
 def single_box_live(rows):
@@ -116,6 +116,14 @@ def main():
         picked.sort(key=difficulty)
         # keep the hardest box count last within the tier
         for n, c in zip(slots, picked):
+            chosen[n] = c
+    # Within the pool and beyond it, the maps follow one another in order of
+    # growing difficulty across the tiers, so the catalogue has no steps back
+    # where one tier ends and the next begins.
+    for kind in ('s', 'b'):
+        nums = [n for t in TIERS if t[4] == kind for n in t[0]]
+        maps = sorted((chosen[n] for n in nums), key=difficulty)
+        for n, c in zip(nums, maps):
             chosen[n] = c
     # map 133 stores one mark that the local rules cannot find: take the
     # hardest map of the last tier that has such a cell
