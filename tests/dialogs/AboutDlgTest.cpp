@@ -98,7 +98,7 @@ private slots:
             QVERIFY(!rec.m_enabled[i]);
         }
         QVERIFY(dlg.m_pMore->isEnabled());
-        QVERIFY(dlg.m_pMore->hasFocus());
+        QCOMPARE(dlg.focusWidget(), dlg.m_pMore);
     }
 
     void theShortBoxShowsTheButtonsAndCutsTheStoryOff()
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(dlg.m_pStory->geometry().top() >= nShort);
         QVERIFY(dlg.m_pStory->geometry().bottom() < nShort + 160);
         QVERIFY(dlg.m_pOk->isDefault());
-        QVERIFY(dlg.m_pOk->hasFocus());
+        QCOMPARE(dlg.focusWidget(), dlg.m_pOk);
 
         const QStringList texts = LabelTexts(dlg);
         QVERIFY(texts.contains(QStringLiteral("Voskel  Dorrin 1.0")));

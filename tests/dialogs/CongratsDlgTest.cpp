@@ -98,6 +98,8 @@ private slots:
     {
         CCongratsDlg dlg;
         dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QTest::keyPress(&dlg, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());

@@ -44,25 +44,25 @@ private slots:
         const QPoint centre = link.rect().center();
 
         QTest::mouseMove(&dlg, InDialog(dlg, centre));
-        QVERIFY(link.m_bHover);
-        QVERIFY(link.font().underline());
-        QCOMPARE(QWidget::mouseGrabber(), &link);
+        QTRY_VERIFY(link.m_bHover);
+        QTRY_VERIFY(link.font().underline());
+        QTRY_COMPARE(QWidget::mouseGrabber(), &link);
 
         // Moving about inside keeps the hover.
         QTest::mouseMove(&dlg, InDialog(dlg, centre + QPoint(3, 1)));
-        QVERIFY(link.font().underline());
-        QCOMPARE(QWidget::mouseGrabber(), &link);
+        QTRY_VERIFY(link.font().underline());
+        QTRY_COMPARE(QWidget::mouseGrabber(), &link);
 
         // The grab is what brings the move outside to the link: it lets go.
         QTest::mouseMove(&dlg, InDialog(dlg, QPoint(centre.x(), -10)));
-        QVERIFY(!link.m_bHover);
+        QTRY_VERIFY(!link.m_bHover);
         QVERIFY(!link.font().underline());
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
 
         // And back on it: hover again.
         QTest::mouseMove(&dlg, InDialog(dlg, centre));
-        QVERIFY(link.font().underline());
-        QCOMPARE(QWidget::mouseGrabber(), &link);
+        QTRY_VERIFY(link.font().underline());
+        QTRY_COMPARE(QWidget::mouseGrabber(), &link);
         link.releaseMouse();
     }
 
@@ -72,12 +72,12 @@ private slots:
         QVERIFY(ShowBox(dlg));
         CLinkStatic& link = dlg.m_wndMail;
         QTest::mouseMove(&dlg, InDialog(dlg, link.rect().center()));
-        QCOMPARE(QWidget::mouseGrabber(), &link);
+        QTRY_COMPARE(QWidget::mouseGrabber(), &link);
         link.releaseMouse(); // someone else took the mouse
         QTest::mouseMove(&dlg, InDialog(dlg, link.rect().center() + QPoint(1, 0)));
-        QVERIFY(link.m_bHover);
-        QVERIFY(link.font().underline());
-        QCOMPARE(QWidget::mouseGrabber(), &link);
+        QTRY_VERIFY(link.m_bHover);
+        QTRY_VERIFY(link.font().underline());
+        QTRY_COMPARE(QWidget::mouseGrabber(), &link);
         link.releaseMouse();
     }
 

@@ -6,6 +6,21 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
+// Shown and active, so keys reach it (a display without a window manager
+// activates nothing by itself).
+bool ShowActive(QWidget& w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+} // namespace
+
 class SelectMapDlgTest : public QObject {
     Q_OBJECT
 private slots:
@@ -13,11 +28,10 @@ private slots:
     {
         CSelectMapDlg dlg;
         dlg.m_nMap = 42;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(ShowActive(dlg));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Map"));
         QCOMPARE(dlg.m_pEdit->text(), QStringLiteral("42"));
-        QVERIFY(dlg.m_pEdit->hasFocus());
+        QCOMPARE(dlg.focusWidget(), dlg.m_pEdit);
     }
 
     void okTakesAWholeNumberInRange_data()
@@ -68,8 +82,7 @@ private slots:
         CModalBoxCatcher boxes;
         CSelectMapDlg dlg;
         dlg.m_nMap = 3;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(ShowActive(dlg));
         dlg.m_pEdit->setText(entry);
         QTest::mouseClick(dlg.m_pOk, Qt::LeftButton);
 
@@ -98,8 +111,7 @@ private slots:
     {
         CModalBoxCatcher boxes;
         CSelectMapDlg dlg;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(ShowActive(dlg));
         dlg.m_pEdit->setText(QStringLiteral("12a"));
         QTest::keyClick(dlg.m_pEdit, Qt::Key_Return);
         QCOMPARE(boxes.m_boxes.size(), size_t(1));
