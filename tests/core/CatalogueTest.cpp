@@ -1,5 +1,5 @@
 // The map catalogue as a whole: the rules every map keeps, the figures of the
-// whole catalogue, the maps written out in the design, and a shipped solution
+// whole catalogue, the fifteen maps other code relies on, and a shipped solution
 // for every map replayed through Step.
 #include "BoardFixture.h"
 
@@ -18,7 +18,7 @@ struct CFixedMap {
     std::vector<std::string> rows;
 };
 
-// The maps that stand in the catalogue exactly as the game's design wrote them.
+// The fifteen maps the rest of the game and its tests rely on, exactly as first written.
 const std::vector<CFixedMap>& FixedMaps()
 {
     static const std::vector<CFixedMap> maps = {
@@ -297,7 +297,7 @@ bool ParseMove(char c, CMove& move)
 
 } // namespace
 
-TEST(CatalogueTest, WrittenOutMapsStandAsDesigned)
+TEST(CatalogueTest, FifteenFixedMapsStandAsWritten)
 {
     ASSERT_EQ(FixedMaps().size(), 15u);
     for (const CFixedMap& m : FixedMaps()) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-// The maps written out in the game's design; the others were designed for the catalogue.
+// The fifteen fixed maps the rest of the game relies on; the others were made for the catalogue.
 const std::set<int> kWrittenOutMaps = {1, 2, 3, 4, 5, 6, 9, 11, 20, 31, 32, 70, 92, 98, 134};
 // The maps whose stored marks block every solution while the guard is on.
 const std::set<int> kGuardBlockedMaps = {31, 32, 70};

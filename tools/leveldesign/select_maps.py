@@ -26,7 +26,7 @@ TIERS = [
     (list(range(120, 134)), {'nH': 3, 'WH': 11}, (7, 16), 30, 'b'),
 ]
 AT_MAPS = 53
-# the maps the game's design writes out; they stay exactly as they are
+# the fifteen fixed maps the rest of the game relies on; they stay exactly as they are
 FIXED = {1, 2, 3, 4, 5, 6, 9, 11, 20, 31, 32, 70, 92, 98, 134}
 DESIGNED_MARKS = 1192
 SOLVABLE_STATES = 180000
