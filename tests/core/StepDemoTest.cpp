@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include "solver/SolverThread.h"
+
 #include <string>
 #include <vector>
 
@@ -330,4 +332,31 @@ TEST_F(StepDemoTest, AnIndexTheListCannotHoldStartsOver)
     m_board.StepDemo();
     EXPECT_EQ(m_board.m_nDemoStep, 1);
     EXPECT_EQ(m_board.m_demoList.size(), 4u); // started over after taking the push back
+}
+
+TEST_F(StepDemoTest, TheSolversRecordOfMapOneIsReplayedPushByPushToTheEnd)
+{
+    LoadCatalogueMap(1);
+    ASSERT_EQ(m_board.m_bNoRecord, 1);
+    // The search runs here, on the test's thread, where the game runs it on its own.
+    StartSolverThread(m_board);
+    m_platform.RunThreads();
+    ASSERT_EQ(m_board.m_bNoRecord, 0);
+    ASSERT_EQ(m_board.m_bSolverRecord, 1);
+    const uint32_t nPushes = m_board.m_nRecordPushes;
+    EXPECT_EQ(nPushes, 6u); // the fewest pushes that solve map 1
+
+    for (uint32_t i = 1; i <= nPushes; ++i) {
+        m_board.StepDemo();
+        EXPECT_EQ(m_board.m_pushHistory.size(), i);
+        EXPECT_EQ(m_platform.m_messages.size(), i == nPushes ? 1u : 0u);
+    }
+    ExpectFinishedMessage();
+    EXPECT_EQ(m_board.m_nDemoStep, 0);
+    // Every target holds a box, and the map stays loaded.
+    for (int y = 0; y < m_board.m_nRows; ++y)
+        for (int x = 0; x < m_board.m_nCols; ++x)
+            if (m_board.m_floor[x][y] == CELL_TARGET)
+                EXPECT_EQ(m_board.m_objects[x][y], CELL_BOX) << x << "," << y;
+    EXPECT_EQ(m_board.m_nMap, 1);
 }
