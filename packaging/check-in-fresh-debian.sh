@@ -27,12 +27,25 @@ if [ ! -f "$base/.ready" ]; then
     touch "$base/.ready"
 fi
 
+# The copy has the host's /dev bound into it: never delete it while that holds.
+unmount_all() {
+    local m
+    for m in "$root/dev" "$root/proc"; do
+        mountpoint -q "$m" && umount -l "$m"
+    done
+    return 0
+}
 step "A fresh copy at $root"
+unmount_all
+if mountpoint -q "$root/dev" || mountpoint -q "$root/proc"; then
+    echo "FAILED: $root still has mounts; not deleting it" >&2
+    exit 1
+fi
 rm -rf "$root"
 cp -a "$base" "$root"
+trap unmount_all EXIT
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
-trap 'umount "$root/dev" "$root/proc" 2>/dev/null || true' EXIT
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
 
 step "apt-get install ./$(basename "$deb")"
