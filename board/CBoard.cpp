@@ -53,7 +53,13 @@ uint8_t CBoard::LoadMap(int32_t nMap)
     FindRecord(nMap);
     m_bCanUndo = 0;
     m_nDemoStep = 0;
-    if (!m_bSolverRecord)
+    bool bSolverRecord;
+    {
+        // A search of this same map may be recording right now.
+        std::lock_guard<std::mutex> lock(m_recordsLock);
+        bSolverRecord = m_bSolverRecord != 0;
+    }
+    if (!bSolverRecord)
         m_nSolverCommand.store(SOLVER_CMD_RUN);
     return 1;
 }

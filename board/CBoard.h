@@ -73,7 +73,7 @@ public:
     void RecordSolution(const CPushList& list);
     // The solver's way in: records list as a solver record and refreshes the
     // current-record fields, atomically, only while nMap is still the loaded
-    // map. Returns whether it was filed.
+    // map and the solver command is not stop. Returns whether it was filed.
     bool RecordSolverSolution(const CPushList& list, int32_t nMap);
     // Copies the current map's record entries (under the records lock) for the
     // demonstration; false when the map has no record. Never reads outside the
