@@ -35,7 +35,9 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent), m_wndMail(this)
 {
     // A title bar without text, the system menu and a close box; no sizing.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString());
+    // A blank rather than nothing: for an empty title Qt would put the
+    // application's name in the bar.
+    setWindowTitle(QStringLiteral(" "));
     setFont(DialogFont());
     const CDialogUnits du(font());
 
