@@ -1,0 +1,110 @@
+// The plain and the fast forms of the search commit the same states, in the
+// same order, with the same links, and end the same way.
+#include "SolverTestHelpers.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace solver_test;
+
+namespace {
+
+struct CFormsCase {
+    std::string name;
+    CSolverInput input;
+    uint32_t nMaxStates;
+};
+
+void ExpectSameSearches(const CFormsCase& c)
+{
+    SCOPED_TRACE(c.name);
+    CSolverSearch plain(c.input, CSolverForms::Plain(), c.nMaxStates);
+    ASSERT_TRUE(plain.InitSolver());
+    const ESearchEnd plainEnd = plain.SearchPushes(RunCommand());
+    const uint32_t nPlainCursor = plain.CursorSlot();
+    const std::vector<uint8_t> plainPool(plain.State(0), plain.State(0) + plain.StateCount() * plain.StateSize());
+    std::vector<uint8_t> plainPushes;
+    if (plainEnd == ESearchEnd::SOLVED)
+        for (const auto& p : plain.ExtractSolution())
+            plainPushes.insert(plainPushes.end(), {uint8_t(p->x0), uint8_t(p->y0), uint8_t(p->x1), uint8_t(p->y1)});
+
+    for (const CSolverForms& forms : AllForms()) {
+        SCOPED_TRACE(FormsName(forms));
+        CSolverSearch other(c.input, forms, c.nMaxStates);
+        ASSERT_TRUE(other.InitSolver());
+        EXPECT_EQ(other.SearchPushes(RunCommand()), plainEnd);
+        ASSERT_EQ(other.StateCount(), plain.StateCount());
+        EXPECT_EQ(other.CursorSlot(), nPlainCursor);
+        const std::vector<uint8_t> pool(other.State(0), other.State(0) + other.StateCount() * other.StateSize());
+        if (pool != plainPool) {
+            for (uint32_t s = 0; s < other.StateCount(); ++s)
+                ASSERT_EQ(std::memcmp(other.State(s), &plainPool[s * plain.StateSize()], plain.StateSize()), 0)
+                    << "first different state: " << s;
+        }
+        if (plainEnd == ESearchEnd::SOLVED) {
+            std::vector<uint8_t> pushes;
+            for (const auto& p : other.ExtractSolution())
+                pushes.insert(pushes.end(), {uint8_t(p->x0), uint8_t(p->y0), uint8_t(p->x1), uint8_t(p->y1)});
+            EXPECT_EQ(pushes, plainPushes);
+        }
+    }
+}
+
+} // namespace
+
+TEST(SolverForms, SameStatesOnTheSmallerMaps)
+{
+    CFakePlatform platform;
+    for (int nMap : {1, 2, 3, 4, 5, 11, 31, 32, 70, 98, 134})
+        ExpectSameSearches({"map " + std::to_string(nMap), CatalogueInput(nMap), SOLVER_MAX_STATES});
+}
+
+TEST(SolverForms, SameStatesUpToACapOnTheLargerMaps)
+{
+    CFakePlatform platform;
+    // Far into the search of maps whose pools fill up or nearly so; the plain
+    // form's pass over the pool limits how far.
+    for (int nMap : {6, 9, 20, 92})
+        ExpectSameSearches({"map " + std::to_string(nMap), CatalogueInput(nMap), 3000});
+}
+
+TEST(SolverForms, SameStatesOnHandMadeMaps)
+{
+    CFakePlatform platform;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> maps = {
+        // Boxes that cut a winding region in two, over and over.
+        {"corridors",
+         {"++++++++++",
+          "+^  + .  +",
+          "+ # +  # +",
+          "+ ++++ + +",
+          "+  #     +",
+          "++ + ++#.+",
+          "+.   +   +",
+          "++++++++++"}},
+        // One open room: few cut cells, many ways round.
+        {"room",
+         {"++++++++",
+          "+      +",
+          "+ #  # +",
+          "+  ^   +",
+          "+ .##. +",
+          "+   .. +",
+          "++++++++"}},
+        // Pockets the keeper can only enter once a box has moved.
+        {"pockets",
+         {"+++++++++",
+          "+ + + + +",
+          "+ # # # +",
+          "+^  .  .+",
+          "+ # # # +",
+          "+ + + +.+",
+          "+++++++++"}},
+    };
+    for (const auto& [name, rows] : maps) {
+        ExpectSameSearches({name, RowsInput(rows, true), SOLVER_MAX_STATES});
+        // Without the marking pass the searches grow large; their beginning will do.
+        ExpectSameSearches({name + " without dead squares", RowsInput(rows), 2500});
+    }
+}
