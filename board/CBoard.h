@@ -117,7 +117,7 @@ public:
     std::vector<uint8_t> m_hRecords;
     uint32_t m_nRecordsLength = 0;
     CBitmap m_bmpBoard;
-    std::atomic<int32_t> m_nSolverCommand{0};
+    CSolverCommand m_nSolverCommand; // an atomic command that counts its stops (solver/SolverControl.h)
     int32_t m_nSolverMap = 0;
     uint8_t* m_pSolverCursor = nullptr;
     uint8_t* m_pStatePool = nullptr;

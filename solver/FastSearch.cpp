@@ -47,7 +47,7 @@ void CSolverSearch::WriteChildFast(const uint8_t* pParent, int nBox, int nFrom, 
     SetLink(pCandidate, m_nCursor);
 }
 
-ESearchEnd CSolverSearch::SearchFast(const std::atomic<int32_t>& command)
+ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nStops)
 {
     const bool bIndex = m_forms.bHashIndex;
     uint64_t hashes[4 * 252];
@@ -55,7 +55,7 @@ ESearchEnd CSolverSearch::SearchFast(const std::atomic<int32_t>& command)
     const char* f = m_fast;
 
     for (; m_nCursor < m_nNext; ++m_nCursor) {
-        if (command.load(std::memory_order_relaxed) == SOLVER_CMD_STOP)
+        if (command.StoppedSince(nStops))
             break;
         const uint8_t* pParent = State(m_nCursor);
         ExpandFast(pParent);
@@ -71,7 +71,7 @@ ESearchEnd CSolverSearch::SearchFast(const std::atomic<int32_t>& command)
         for (int k = 0; k < m_nBoxes && !bStopped; ++k) {
             const int nBoxCell = m_cellOfIndex[pParent[k]];
             for (const CDirection& d : DIRECTIONS) {
-                if (command.load(std::memory_order_relaxed) == SOLVER_CMD_STOP) {
+                if (command.StoppedSince(nStops)) {
                     bStopped = true;
                     break;
                 }

@@ -25,23 +25,24 @@ void CBoard::RunSolver()
 
 void CBoard::RunSolver(const CSolverInput& input)
 {
-    std::lock_guard<std::mutex> search(m_pSolverControl->m_searchMutex);
+    CSolverControl& control = *m_pSolverControl;
+    std::lock_guard<std::mutex> search(control.m_searchMutex);
 
-    // A thread for a map the player has already left does nothing at all: the
-    // thread started for the map now loaded comes after it.
-    {
-        std::lock_guard<std::mutex> lock(m_recordsLock);
-        if (input.nMap != m_nMap)
-            return;
-    }
+    // A stop since the position was taken: the player has left the map (or the
+    // game is closing). The thread started for the map now loaded comes after
+    // this one; this one does nothing at all.
+    if (m_nSolverCommand.Stops() != input.nStops)
+        return;
     if (m_nSolverCommand.load() == SOLVER_CMD_STOP) {
+        // The map has a solver record.
         m_nSolverStatus.store(SOLVER_FINISHED);
         return;
     }
     m_nSolverStatus.store(SOLVER_RUNNING);
-    // The same map loaded again: its search is done or still under way.
-    if (input.nMap == m_nSolverMap)
+    // The loaded map loaded again: its search is done or still under way.
+    if (control.m_nSearchedVisit == input.nStops)
         return;
+    control.m_nSearchedVisit = input.nStops;
     m_nSolverMap = input.nMap;
 
     CSolverSearch solverSearch(input, CSolverForms::Fast(), SOLVER_MAX_STATES, m_solverGrid);
@@ -88,22 +89,20 @@ void CBoard::WriteChildState()
 
 bool CBoard::SearchPushes()
 {
+    // The stop count of the visit being searched: any stop since ends it.
+    const uint32_t nStops = static_cast<uint32_t>(m_pSolverControl->m_nSearchedVisit);
     // Without a pool (memory ran out) the search gives up before it began.
-    const ESearchEnd end = m_pSearch ? m_pSearch->SearchPushes(m_nSolverCommand) : ESearchEnd::NO_MEMORY;
+    const ESearchEnd end = m_pSearch ? m_pSearch->SearchPushes(m_nSolverCommand, nStops) : ESearchEnd::NO_MEMORY;
     if (m_pSearch)
         ShowPoolPositions(*this, *m_pSearch);
 
     int32_t nStatus = SolverStatusFor(end);
     if (end == ESearchEnd::SOLVED) {
         ExtractSolution();
-        // A stop that came while the solution was taken out means the player
-        // has left the map (or the game is closing): silence, as for any stop.
-        bool bLeft = m_nSolverCommand.load() == SOLVER_CMD_STOP;
-        {
-            std::lock_guard<std::mutex> lock(m_recordsLock);
-            bLeft = bLeft || m_nMap != m_nSolverMap;
-        }
-        if (bLeft)
+        // A stop while the solution was taken out: the player has left the map
+        // or the game is closing, and nothing was recorded. Silence, as for
+        // any stop.
+        if (m_nSolverCommand.StoppedSince(nStops))
             nStatus = SOLVER_STOPPED;
     }
     m_nSolverStatus.store(nStatus);
@@ -122,10 +121,10 @@ void CBoard::ExtractSolution()
         return;
     CPushList list = m_pSearch->ExtractSolution();
     ShowPoolPositions(*this, *m_pSearch);
-    if (list.empty() || m_nSolverCommand.load() == SOLVER_CMD_STOP)
+    if (list.empty() || m_nSolverCommand.StoppedSince(static_cast<uint32_t>(m_pSolverControl->m_nSearchedVisit)))
         return;
-    // Filed only while the searched map is still the loaded one; the lookup
-    // that follows makes One Step Solution available.
+    // Filed only while the searched map is still the loaded one and no stop
+    // has come; the lookup that follows makes One Step Solution available.
     if (RecordSolverSolution(list, m_nSolverMap))
         Platform().CommandStateChanged();
 }

@@ -4,13 +4,48 @@
 // closed finds it closed and leaves the board alone, and the board's closing
 // waits for every thread that is still inside.
 
+#include "board/BoardTypes.h"
+
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+
+// The solver command, SOLVER_CMD_RUN or SOLVER_CMD_STOP, which also counts the
+// stops it was ever given. A change of map stops the search and lets the next
+// one run straight after; a search that was slow to look (a thread below
+// normal priority may wait its turn for long) would miss the stop between
+// the two, but never a change of the count. The count also tells one visit of
+// a map from the next: loading the loaded map again gives no stop.
+class CSolverCommand {
+public:
+    void store(int32_t nCommand)
+    {
+        if (nCommand == SOLVER_CMD_STOP)
+            m_nStops.fetch_add(1);
+        m_nCommand.store(nCommand);
+    }
+    int32_t load() const { return m_nCommand.load(); }
+    uint32_t Stops() const { return m_nStops.load(); }
+    // Whether a search that began when the count was nStops must stop now.
+    bool StoppedSince(uint32_t nStops) const
+    {
+        return m_nCommand.load(std::memory_order_relaxed) == SOLVER_CMD_STOP ||
+               m_nStops.load(std::memory_order_relaxed) != nStops;
+    }
+
+private:
+    std::atomic<int32_t> m_nCommand{0};
+    std::atomic<uint32_t> m_nStops{0};
+};
 
 struct CSolverControl {
     // Held for the whole of a thread's run on the board, so that a search never
     // starts while the previous one still uses the work area.
     std::mutex m_searchMutex;
+    // Under m_searchMutex: the stop count of the map visit whose search began
+    // last (-1: none yet), so that a visit is searched once.
+    int64_t m_nSearchedVisit = -1;
 
     // A thread's way in: false once the board has closed.
     bool Enter()

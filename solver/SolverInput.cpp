@@ -13,5 +13,6 @@ CSolverInput TakeSolverInput(const CBoard& board)
     input.nRows = board.m_nRows;
     input.nBoxes = board.m_nBoxes;
     input.nMap = board.m_nMap;
+    input.nStops = board.m_nSolverCommand.Stops();
     return input;
 }

@@ -16,6 +16,7 @@ struct CSolverInput {
     uint8_t nRows = 0;
     uint8_t nBoxes = 0;
     int32_t nMap = 0;
+    uint32_t nStops = 0; // the solver command's stop count when the position was taken
 };
 
 // Copies the board's loaded position. Called on the user-interface thread

@@ -139,22 +139,22 @@ bool CSolverSearch::IsKnownByScan() const
     return false;
 }
 
-ESearchEnd CSolverSearch::SearchPushes(const std::atomic<int32_t>& command)
+ESearchEnd CSolverSearch::SearchPushes(const CSolverCommand& command, uint32_t nStops)
 {
     if (!m_pPool)
         return ESearchEnd::NO_MEMORY;
     if (IsGoal(State(m_nNext - 1)))
         return ESearchEnd::ALREADY_SOLVED;
-    return m_forms.bRegionFlood ? SearchFast(command) : SearchPlain(command);
+    return m_forms.bRegionFlood ? SearchFast(command, nStops) : SearchPlain(command, nStops);
 }
 
-ESearchEnd CSolverSearch::SearchPlain(const std::atomic<int32_t>& command)
+ESearchEnd CSolverSearch::SearchPlain(const CSolverCommand& command, uint32_t nStops)
 {
     // Push by push on the work grid: mark the push, flood, write the
     // candidate, and rebuild the grid before the next direction is tried.
     char* g = GridCells();
     for (; m_nCursor < m_nNext; ++m_nCursor) {
-        if (command.load(std::memory_order_relaxed) == SOLVER_CMD_STOP)
+        if (command.StoppedSince(nStops))
             break;
         const uint8_t* pParent = State(m_nCursor);
         RebuildSolverGrid(pParent);
@@ -162,7 +162,7 @@ ESearchEnd CSolverSearch::SearchPlain(const std::atomic<int32_t>& command)
         for (int k = 0; k < m_nBoxes; ++k) {
             const int nBoxCell = m_cellOfIndex[pParent[k]];
             for (const CDirection& d : DIRECTIONS) {
-                if (command.load(std::memory_order_relaxed) == SOLVER_CMD_STOP)
+                if (command.StoppedSince(nStops))
                     return ESearchEnd::STOPPED;
                 if (bDirty) {
                     RebuildSolverGrid(pParent);

@@ -19,10 +19,10 @@
 // holds the two to the same results.
 
 #include "board/BoardTypes.h"
+#include "solver/SolverControl.h"
 #include "solver/SolverInput.h"
 #include "solver/StateIndex.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <cstdint>
@@ -76,8 +76,10 @@ public:
     void WriteChildState();
 
     // Expands states in pool order until a goal is committed, the queue runs
-    // empty, the pool fills up or command reads SOLVER_CMD_STOP.
-    ESearchEnd SearchPushes(const std::atomic<int32_t>& command);
+    // empty, the pool fills up or command has been stopped since its stop
+    // count read nStops.
+    ESearchEnd SearchPushes(const CSolverCommand& command, uint32_t nStops);
+    ESearchEnd SearchPushes(const CSolverCommand& command) { return SearchPushes(command, command.Stops()); }
 
     // After SOLVED: the pushes from the loaded position to the goal, in order.
     // Turns the links of the path round (they lead forward afterwards).
@@ -116,7 +118,7 @@ private:
     bool IsGoal(const uint8_t* pState) const;
     void SetLink(uint8_t* pState, int64_t nSlot);
     bool IsKnownByScan() const;
-    ESearchEnd SearchPlain(const std::atomic<int32_t>& command);
+    ESearchEnd SearchPlain(const CSolverCommand& command, uint32_t nStops);
 
     // Floods on the work grid: alternating sweeps, or from the marked cells
     // over the region's cells only.
@@ -125,7 +127,7 @@ private:
 
     // The fast search (solver/FastSearch.cpp, solver/ChildRegion.cpp) works on
     // a grid of its own in which walls and the map's edge are marked too.
-    ESearchEnd SearchFast(const std::atomic<int32_t>& command);
+    ESearchEnd SearchFast(const CSolverCommand& command, uint32_t nStops);
     void ExpandFast(const uint8_t* pState);
     void WriteChildFast(const uint8_t* pParent, int nBox, int nFrom, int nTo, int nKeeper, uint8_t* pCandidate);
     void RegionTree(int nRoot);

@@ -198,7 +198,8 @@ TEST(SolverSearch, AFullPoolIsGivingUpEvenWhenItsLastStateIsAGoal)
 TEST(SolverSearch, AStopEndsTheSearchBeforeTheNextState)
 {
     CFakePlatform platform;
-    const std::atomic<int32_t> stop{SOLVER_CMD_STOP};
+    CSolverCommand stop;
+    stop.store(SOLVER_CMD_STOP);
     for (const CSolverForms& forms : AllForms()) {
         SCOPED_TRACE(FormsName(forms));
         CSolverSearch search(CatalogueInput(20), forms);

@@ -9,7 +9,6 @@
 #include "solver/SolverSearch.h"
 
 #include <algorithm>
-#include <atomic>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,9 +37,11 @@ inline CSolverInput RowsInput(const std::vector<std::string>& rows, bool markDea
     return TakeSolverInput(board);
 }
 
-inline const std::atomic<int32_t>& RunCommand()
+// A command that lets every search run.
+inline const CSolverCommand& RunCommand()
 {
-    static const std::atomic<int32_t> command{SOLVER_CMD_RUN};
+    static CSolverCommand command;
+    command.store(SOLVER_CMD_RUN);
     return command;
 }
 

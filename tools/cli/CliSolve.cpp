@@ -7,7 +7,6 @@
 #include "solver/SolverSearch.h"
 #include "solver/SolverStatus.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +28,8 @@ CSolveResult SolveMap(int nMap)
     const CSolverInput input = TakeSolverInput(board);
 
     CSolveResult result;
-    const std::atomic<int32_t> command{SOLVER_CMD_RUN};
+    CSolverCommand command;
+    command.store(SOLVER_CMD_RUN);
     const auto start = std::chrono::steady_clock::now();
     CSolverSearch search(input);
     const bool bPool = search.InitSolver();
