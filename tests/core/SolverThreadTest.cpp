@@ -226,19 +226,19 @@ TEST_F(SolverThreadTest, LoadingTheMapUnderARunningSearchLeavesItAlone)
     EXPECT_EQ(m_board.m_nSolverMap, 20);
 }
 
-TEST_F(SolverThreadTest, ComingBackToAMapThatGaveUpSearchesItAgain)
+TEST_F(SolverThreadTest, ComingBackToAMapWithoutASolutionSearchesItAgain)
 {
-    LoadCatalogueMap(20);
+    LoadCatalogueMap(31);
     StartSolverThread(m_board);
     m_platform.RunThreads();
     // Away and back before the thread of the map in between got going.
     LoadCatalogueMap(1);
     StartSolverThread(m_board);
-    LoadCatalogueMap(20);
+    LoadCatalogueMap(31);
     StartSolverThread(m_board);
     m_platform.RunThreads();
-    EXPECT_EQ(Beeps(), (std::vector<BeepTone>{BEEP_ERROR, BEEP_ERROR}));
-    EXPECT_EQ(m_board.m_nSolverStatus.load(), SOLVER_GAVE_UP);
+    EXPECT_EQ(Beeps(), (std::vector<BeepTone>{BEEP_QUESTION, BEEP_QUESTION}));
+    EXPECT_EQ(m_board.m_nSolverStatus.load(), SOLVER_NO_SOLUTION);
     EXPECT_EQ(Records(), "");
 }
 
