@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# End-to-end check of the real game window on a private X server (Xvfb):
+# starts voskel-dorrin in an empty folder with an empty voskel.sol, drives it
+# with xdotool (arrow keys, clicks, an accelerator, a menu), and compares the
+# board on screenshots with the tiles of res/tiles.xpm, pixel for pixel.
+#
+# Every wait polls for what it waits for, up to a generous limit: a slow
+# machine only makes the test slower, while a wrong picture, title or size
+# fails it, with the screenshots kept for a look.
+#
+#   game-window-e2e.sh <voskel-dorrin binary> <res folder>
+# Exit 0 pass, 1 fail, 77 skipped (tools missing).
+set -uo pipefail
+
+game=$(readlink -f "${1:?game binary}")
+res=$(readlink -f "${2:?res folder}")
+
+missing=()
+for tool in Xvfb xdotool import convert compare; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "SKIPPED: the end-to-end window test needs ${missing[*]} (Debian: xvfb xdotool imagemagick)"
+    exit 77
+fi
+# ImageMagick's own convert, not a stand-in earlier on the PATH.
+[ -x /usr/bin/convert ] && convert() { /usr/bin/convert "$@"; }
+
+TILE=30
+work=$(mktemp -d "${TMPDIR:-/tmp}/voskel-e2e.XXXXXX")
+xvfb_pid=
+game_pid=
+failed=0
+
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [ "$failed" -ne 0 ]; then
+        echo "screenshots and logs kept in $work"
+    else
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    failed=1
+    [ -s "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
+    exit 1
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds; false if it never does.
+wait_until() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.1
+    done
+}
+
+# ---- A display of our own: Xvfb picks a free number and reports it.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -br -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+
+# ---- Tiles: t0.ppm .. t7.ppm from the strip.
+[ -f "$res/tiles.xpm" ] || fail "no tile strip at $res/tiles.xpm"
+for i in 0 1 2 3 4 5 6 7; do
+    convert "$res/tiles.xpm" -crop "${TILE}x${TILE}+$((i * TILE))+0" +repage "$work/t$i.ppm" ||
+        fail "cannot cut tile $i from the strip"
+done
+
+# map_rows N: the rows of catalogue map N, as res/maps.txt writes them.
+map_rows() {
+    awk -v n="map $1" '$0 == n { on = 1; next } on && /^$/ { exit } on { print }' "$res/maps.txt"
+}
+
+# edit_cells X,Y,CODE ... < map rows: the rows with those cells changed
+# ("_" stands for floor, which would not survive the word splitting).
+edit_cells() {
+    awk -v edits="$*" '
+        BEGIN { n = split(edits, e, " ") }
+        { rows[NR - 1] = $0 }
+        END {
+            for (i = 1; i <= n; i++) {
+                split(e[i], f, ",")
+                rows[f[2]] = substr(rows[f[2]], 1, f[1]) f[3] substr(rows[f[2]], f[1] + 2)
+            }
+            for (y = 0; y < NR; y++) print rows[y]
+        }'
+}
+
+# view_layout COLS ROWS < map rows: one tile number per view cell, the map
+# centred as the game centres it (the odd column right, the odd row below).
+view_layout() {
+    awk -v vc="$1" -v vr="$2" '
+        { rows[NR - 1] = $0; if (length($0) > w) w = length($0) }
+        END {
+            h = NR; ox = int((vc - w) / 2); oy = int((vr - h) / 2)
+            tile["+"] = 0; tile["-"] = 2; tile[" "] = 1; tile["_"] = 1; tile["*"] = 1; tile["#"] = 3
+            tile["@"] = 4; tile["."] = 5; tile["^"] = 6; tile["$"] = 7
+            for (r = 0; r < vr; r++) {
+                line = ""
+                for (c = 0; c < vc; c++) {
+                    x = c - ox; y = r - oy; t = 2
+                    if (x >= 0 && x < w && y >= 0 && y < h) t = tile[substr(rows[y], x + 1, 1)]
+                    line = line t
+                }
+                print line
+            }
+        }'
+}
+
+# expected_board NAME < layout: NAME.ppm, the board as the tiles draw it.
+expected_board() {
+    local args=() line i
+    while read -r line; do
+        args+=("(")
+        for ((i = 0; i < ${#line}; i++)); do args+=("$work/t${line:i:1}.ppm"); done
+        args+=(+append ")")
+    done
+    convert "${args[@]}" -append "$work/$1.ppm"
+}
+
+# Window geometry: WX, WY, WW, WH.
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/W&/p')"
+    WW=$WWIDTH
+    WH=$WHEIGHT
+}
+
+shot=0
+# board_is NAME COLS ROWS: the bottom of the window is exactly the board
+# NAME.ppm (COLS x ROWS cells) and the window is exactly that wide.
+board_is() {
+    local name=$1 w=$(($2 * TILE)) h=$(($3 * TILE))
+    window_geometry
+    [ "$WW" -eq "$w" ] || return 1
+    shot=$((shot + 1))
+    import -window root "$work/shot$shot.png" 2>/dev/null || return 1
+    convert "$work/shot$shot.png" -crop "${w}x${h}+$WX+$((WY + WH - h))" +repage "$work/board$shot.ppm" || return 1
+    local diff
+    diff=$(compare -metric AE "$work/$name.ppm" "$work/board$shot.ppm" null: 2>&1)
+    [ "$diff" = "0" ]
+}
+
+# expect_board NAME COLS ROWS WHAT: waits for the board, or fails telling
+# which cells differ.
+expect_board() {
+    local name=$1 cols=$2 rows=$3
+    shift 3
+    if wait_until 15 board_is "$name" "$cols" "$rows"; then
+        echo "ok: $*"
+        return
+    fi
+    window_geometry
+    local bad=() r c
+    if [ -f "$work/board$shot.ppm" ]; then
+        for ((r = 0; r < rows; r++)); do
+            for ((c = 0; c < cols; c++)); do
+                local g="${TILE}x${TILE}+$((c * TILE))+$((r * TILE))" d
+                convert "$work/$name.ppm" -crop "$g" +repage "$work/want.ppm"
+                convert "$work/board$shot.ppm" -crop "$g" +repage "$work/got.ppm"
+                d=$(compare -metric AE "$work/want.ppm" "$work/got.ppm" null: 2>&1)
+                [ "$d" = "0" ] || bad+=("($c,$r)")
+            done
+        done
+    fi
+    fail "$*: window ${WW}x${WH}, expected a board of ${cols}x${rows} cells; differing view cells: ${bad[*]:-none}"
+}
+
+title_is() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
+
+# Sends keys to the game window, which has to hold the focus (there is no
+# window manager to give it).
+keys() {
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    xdotool key --clearmodifiers "$@"
+}
+
+# click_cell COLS ROWS C R: a left click on view cell (C, R) of a board of
+# COLS x ROWS cells.
+click_cell() {
+    window_geometry
+    local h=$(($2 * TILE))
+    xdotool mousemove --sync $((WX + $3 * TILE + TILE / 2)) $((WY + WH - h + $4 * TILE + TILE / 2)) click 1
+}
+
+# ---- Start the game where it finds an empty solution file.
+mkdir -p "$work/run"
+: >"$work/run/voskel.sol"
+(cd "$work/run" && exec env QT_QPA_PLATFORM=xcb "$game") >"$work/game.log" 2>&1 &
+game_pid=$!
+
+title1="Voskel Dorrin - Map 1/134"
+win=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title1}\$" 2>/dev/null | head -1)
+[ -n "$win" ] || fail "no window titled \"$title1\" appeared"
+echo "ok: the window \"$title1\" is up"
+
+# Map 1 is 8 x 8 cells in a 10 x 8 view.
+map_rows 1 | view_layout 10 8 | expected_board map1
+expect_board map1 10 8 "map 1 fills exactly the view area below the menu and the toolbar"
+
+# Down pushes the box below the keeper (4, 4) onto the target at (4, 6).
+map_rows 1 | edit_cells 4,4,_ 4,5,^ 4,6,@ | view_layout 10 8 | expected_board pushed_down
+keys Down
+expect_board pushed_down 10 8 "Down pushes the box onto the target"
+
+# Ctrl+Z, an accelerator, takes the push back.
+keys ctrl+z
+expect_board map1 10 8 "Ctrl+Z undoes the push"
+
+# An arrow key into a wall changes nothing and shows nothing.
+keys Right
+expect_board map1 10 8 "Right into the wall does nothing"
+
+# A click on the box left of the keeper pushes it to (2, 4).
+map_rows 1 | edit_cells 2,4,# 3,4,^ 4,4,_ | view_layout 10 8 | expected_board clicked
+click_cell 10 8 4 4
+expect_board clicked 10 8 "a click on the box walks up to it and pushes it"
+
+# A click on a wall is answered with a message box.
+click_cell 10 8 3 0
+box=$(timeout 15 xdotool search --sync --onlyvisible --name '^ERROR$' 2>/dev/null | head -1)
+[ -n "$box" ] || fail "a click on a wall showed no \"ERROR\" box"
+xdotool windowfocus --sync "$box" 2>/dev/null
+xdotool key Return
+gone() { ! xdotool search --onlyvisible --name '^ERROR$' >/dev/null 2>&1; }
+wait_until 15 gone || fail "the \"ERROR\" box did not close on Return"
+echo "ok: a click on a wall shows the ERROR box, Return closes it"
+
+# The Option menu by its mnemonic, then Next M&ap: map 2, 9 x 9 cells in a
+# 10 x 9 view, so the window grows by a row.
+# menu_item ALT_KEY ITEM_KEY: opens a menu by its mnemonic, waits for the
+# popup (a window of its own, beside the main window) and picks an item.
+menu_open() { [ "$(xdotool search --onlyvisible --classname '^voskel-dorrin$' 2>/dev/null | wc -l)" -ge 2 ]; }
+menu_item() {
+    keys "$1"
+    wait_until 15 menu_open || fail "$1 opened no menu"
+    xdotool key "$2"
+}
+menu_item alt+o a
+wait_until 15 title_is "Voskel Dorrin - Map 2/134" || fail "Next Map from the menu did not load map 2"
+map_rows 2 | view_layout 10 9 | expected_board map2
+expect_board map2 10 9 "Option > Next Map loads map 2 and the window fits it"
+
+# Game > Exit ends the program.
+menu_item alt+g x
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_until 15 ended || fail "Game > Exit did not end the program"
+wait "$game_pid"
+status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game exited with status $status"
+echo "ok: Game > Exit ends the program"
+echo "end-to-end window test passed"
