@@ -86,9 +86,11 @@ bool CSolverSearch::InitSolver()
 
     // The first state takes the region's first cell in scan order; with no
     // keeper inside, the byte keeps the pool's zero.
+    m_bKeeperInside = false;
     for (int i = 0; i < m_nInterior; ++i) {
         if (g[m_cellOfIndex[i]] == GRID_REGION) {
             pFirst[m_nBoxes] = static_cast<uint8_t>(i);
+            m_bKeeperInside = true;
             break;
         }
     }
@@ -145,6 +147,12 @@ ESearchEnd CSolverSearch::SearchPushes(const CSolverCommand& command, uint32_t n
         return ESearchEnd::NO_MEMORY;
     if (IsGoal(State(m_nNext - 1)))
         return ESearchEnd::ALREADY_SOLVED;
+    // A keeper with no room inside the walls (no catalogue map has one) pushes
+    // nothing: the first state is expanded without a push.
+    if (!m_bKeeperInside) {
+        m_nCursor = m_nNext;
+        return ESearchEnd::NO_SOLUTION;
+    }
     return m_forms.bRegionFlood ? SearchFast(command, nStops) : SearchPlain(command, nStops);
 }
 

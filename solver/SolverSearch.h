@@ -10,13 +10,15 @@
 // none). States sit back to back in the pool in the order they were
 // committed, which is also the breadth-first queue.
 //
-// Two forms of the costly steps give the same states in the same order:
-// the plain one (a pass over every committed key for the duplicate test,
-// floods by alternating sweeps over the whole interior, a rebuild of the grid
-// after every tentative push) and the fast one (a hash index over the keys,
-// floods that visit only the region's cells, tentative pushes that leave the
-// grid alone). The plain form stays for the benchmark and for the test that
-// holds the two to the same results.
+// Two forms of the costly steps give the same states in the same order. The
+// plain one does what the rules say, step by step: a pass over every
+// committed key for the duplicate test, floods by alternating sweeps over the
+// whole interior, and a rebuild of the grid after every tentative push. The
+// fast one keeps a hash index over the keys, floods each expanded state's
+// region once, depth first, and reads every push's new region off that
+// flood's tree, so that a tentative push costs no flood and no rebuild. The
+// plain form stays for the benchmark and for the test that holds the two to
+// the same results.
 
 #include "board/BoardTypes.h"
 #include "solver/SolverControl.h"
@@ -24,13 +26,13 @@
 #include "solver/StateIndex.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 struct CSolverForms {
     bool bHashIndex = true;   // duplicate test through the hash index, else a pass over the pool
-    bool bRegionFlood = true; // floods visit the region, else alternating full sweeps
+    bool bRegionFlood = true; // floods visit the region's cells only, else alternating full sweeps
 
     static CSolverForms Fast() { return {true, true}; }
     static CSolverForms Plain() { return {false, false}; }
@@ -148,6 +150,7 @@ private:
     int m_nInterior = 0; // interior cells: m_nInnerCols * m_nInnerRows
     int m_nBoxes = 0;
     size_t m_nStateSize = 0;
+    bool m_bKeeperInside = false; // the first flood marked a cell of the interior
 
     std::unique_ptr<uint8_t[], void (*)(void*)> m_pPool{nullptr, &std::free};
     uint32_t m_nMaxStates = 0;
@@ -177,7 +180,7 @@ private:
     // left on the map's edge), its tree. By cell: place in visiting order,
     // end of the subtree in that order, earliest place reached from the
     // subtree by a side edge, tree parent, largest index in the subtree. By
-    // place: the largest index up to it and from it on.
+    // place: the cell's index, the largest index up to it and from it on.
     int m_nRegionLast = -1;
     bool m_bRegionTree = false;
     int m_nRegionCells = 0;

@@ -3,6 +3,7 @@
 #include "SolverTestHelpers.h"
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,5 +107,23 @@ TEST(SolverForms, SameStatesOnHandMadeMaps)
         ExpectSameSearches({name, RowsInput(rows, true), SOLVER_MAX_STATES});
         // Without the marking pass the searches grow large; their beginning will do.
         ExpectSameSearches({name + " without dead squares", RowsInput(rows), 2500});
+    }
+}
+
+TEST(SolverForms, SameStatesOnDamagedMaps)
+{
+    // Cells at random: no keeper, several keepers, keepers and boxes on the
+    // map's edge, open edges. Nothing the catalogue holds, but the searches
+    // must stay inside their grids and still agree.
+    CFakePlatform platform;
+    std::mt19937 rng(20240611);
+    const char codes[] = "+- *.#@^$";
+    for (int n = 0; n < 400; ++n) {
+        std::vector<std::string> rows(1 + rng() % GRID_ROWS);
+        const size_t nCols = 1 + rng() % GRID_COLS;
+        for (std::string& row : rows)
+            for (size_t x = 0; x < nCols; ++x)
+                row += rng() % 3 ? ' ' : codes[rng() % 9];
+        ExpectSameSearches({"damaged map " + std::to_string(n), RowsInput(rows), 300});
     }
 }
