@@ -22,7 +22,10 @@ CBoardView::CBoardView(CBoard& board, QWidget* pParent) : QWidget(pParent), m_bo
     setAutoFillBackground(true);
 }
 
-CMainFrame* CBoardView::Frame() const { return qobject_cast<CMainFrame*>(window()); }
+CMainFrame* CBoardView::Frame() const
+{
+    return qobject_cast<CMainFrame*>(window());
+}
 
 void CBoardView::OnStartUp()
 {
@@ -53,7 +56,10 @@ void CBoardView::FitWindow()
         repaint(m_batchRect);
 }
 
-void CBoardView::StartSolver() { StartSolverThread(m_board); }
+void CBoardView::StartSolver()
+{
+    StartSolverThread(m_board);
+}
 
 void CBoardView::ShowRect(int x, int y, int w, int h)
 {

@@ -25,7 +25,10 @@ bool CBoardView::OnCmdMsg(int nID, CCmdUI* pCmdUI)
     return DispatchCommand<CBoardView>(*this, VIEW_COMMANDS, nID, pCmdUI);
 }
 
-void CBoardView::OnSelectMap() { ChooseMap(CHOOSE_SELECT); }
+void CBoardView::OnSelectMap()
+{
+    ChooseMap(CHOOSE_SELECT);
+}
 
 void CBoardView::OnUndo()
 {
@@ -33,13 +36,25 @@ void CBoardView::OnUndo()
     m_board.m_nDemoStep = 0;
 }
 
-void CBoardView::OnUpdateUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(m_board.m_bCanUndo != 0); }
+void CBoardView::OnUpdateUndo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_board.m_bCanUndo != 0);
+}
 
-void CBoardView::OnUpdatePriorMap(CCmdUI* pCmdUI) { pCmdUI->Enable(m_board.m_nMap > 1); }
+void CBoardView::OnUpdatePriorMap(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_board.m_nMap > 1);
+}
 
-void CBoardView::OnUpdateNextMap(CCmdUI* pCmdUI) { pCmdUI->Enable(m_board.m_nMap < MAP_COUNT); }
+void CBoardView::OnUpdateNextMap(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_board.m_nMap < MAP_COUNT);
+}
 
-void CBoardView::OnPrompt() { m_board.m_bPromptOff = m_board.m_bPromptOff ? 0 : 1; }
+void CBoardView::OnPrompt()
+{
+    m_board.m_bPromptOff = m_board.m_bPromptOff ? 0 : 1;
+}
 
 // Checked while the dead-square guard is on.
 void CBoardView::OnUpdatePrompt(CCmdUI* pCmdUI)
@@ -48,7 +63,10 @@ void CBoardView::OnUpdatePrompt(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(m_board.m_bPromptOff == 0);
 }
 
-void CBoardView::OnOneStep() { m_board.StepDemo(); }
+void CBoardView::OnOneStep()
+{
+    m_board.StepDemo();
+}
 
 // The solver thread may file a record at any moment; the flag it clears is
 // read under the records lock.
@@ -58,4 +76,7 @@ void CBoardView::OnUpdateOneStep(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_board.m_bNoRecord == 0);
 }
 
-void CBoardView::OnHowTo() { OpenHowToPage(); }
+void CBoardView::OnHowTo()
+{
+    OpenHowToPage();
+}

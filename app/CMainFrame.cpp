@@ -8,6 +8,7 @@
 #include "app/MainToolBar.h"
 #include "app/StringTable.h"
 #include "app/dialogs/HowTo.h"
+#include "platform/qt/CQtPlatform.h"
 #include "render/WindowGeometry.h"
 
 #include <QAction>
@@ -62,6 +63,11 @@ bool CMainFrame::OnCreate()
 
     m_wndView->OnStartUp();
     setWindowIcon(LoadAppIcon());
+
+    // A record that the solver files from its thread enables One Step
+    // Solution at once; the platform brings the news over as a queued call.
+    if (auto* pPlatform = dynamic_cast<CQtPlatform*>(&Platform()))
+        connect(pPlatform, &CQtPlatform::CommandsNeedUpdate, this, &CMainFrame::UpdateCommandUI);
     UpdateCommandUI();
     return true;
 }
@@ -218,9 +224,15 @@ void CMainFrame::RefitToView()
     });
 }
 
-void CMainFrame::OnAppExit() { close(); }
+void CMainFrame::OnAppExit()
+{
+    close();
+}
 
-void CMainFrame::OnViewToolBar() { m_wndToolBar->setVisible(m_wndToolBar->isHidden()); }
+void CMainFrame::OnViewToolBar()
+{
+    m_wndToolBar->setVisible(m_wndToolBar->isHidden());
+}
 
 void CMainFrame::OnUpdateViewToolBar(CCmdUI* pCmdUI)
 {
@@ -228,4 +240,7 @@ void CMainFrame::OnUpdateViewToolBar(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(!m_wndToolBar->isHidden());
 }
 
-void CMainFrame::OnHelp() { OpenHowToPage(); }
+void CMainFrame::OnHelp()
+{
+    OpenHowToPage();
+}

@@ -8,7 +8,7 @@
 
 // What an enable/check query collects about one command.
 class CCmdUI {
-public:
+  public:
     explicit CCmdUI(int nID) : m_nID(nID) {}
     void Enable(bool bOn = true) { m_bEnabled = bOn; }
     void SetCheck(bool bCheck = true)
@@ -24,7 +24,7 @@ public:
 };
 
 class CCmdTarget {
-public:
+  public:
     virtual ~CCmdTarget() = default;
     // pCmdUI null: carry out command nID. Otherwise fill pCmdUI with its state.
     // Returns whether this target (or one it passed the number to) handles nID.
@@ -33,8 +33,7 @@ public:
 
 // One row of a command table: the handler and, when the command is not always
 // enabled, the update handler that tells its state.
-template <class T>
-struct CCommandEntry {
+template <class T> struct CCommandEntry {
     int nID;
     void (T::*pfnCommand)();
     void (T::*pfnUpdate)(CCmdUI*);
@@ -42,8 +41,7 @@ struct CCommandEntry {
 
 // Looks nID up in a command table and runs the row's handler. A row with a
 // handler and no update handler is always enabled.
-template <class T>
-bool DispatchCommand(T& target, std::span<const CCommandEntry<T>> table, int nID, CCmdUI* pCmdUI)
+template <class T> bool DispatchCommand(T& target, std::span<const CCommandEntry<T>> table, int nID, CCmdUI* pCmdUI)
 {
     for (const CCommandEntry<T>& entry : table) {
         if (entry.nID != nID)

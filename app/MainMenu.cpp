@@ -35,4 +35,7 @@ constexpr CMenuPopup MENU[] = {
 
 } // namespace
 
-std::span<const CMenuPopup> MainMenu() { return MENU; }
+std::span<const CMenuPopup> MainMenu()
+{
+    return MENU;
+}

@@ -45,7 +45,13 @@ void CBoardView::ChooseMap(ChooseMode mode)
     LoadFirstFrom(n, +1, MAP_SEARCH_LIMIT);
 }
 
-void CBoardView::OnPriorMap() { LoadFirstFrom(m_board.m_nMap - 1, -1, 0); }
+void CBoardView::OnPriorMap()
+{
+    LoadFirstFrom(m_board.m_nMap - 1, -1, 0);
+}
 
 // No wrap here: only a completed level leads from the last map to the first.
-void CBoardView::OnNextMap() { LoadFirstFrom(m_board.m_nMap + 1, +1, MAP_SEARCH_LIMIT); }
+void CBoardView::OnNextMap()
+{
+    LoadFirstFrom(m_board.m_nMap + 1, +1, MAP_SEARCH_LIMIT);
+}

@@ -38,7 +38,7 @@ void DrawKeeper(QPainter& p, QRect r, bool bOnTarget)
     p.setBrush(QColor(0xf0, 0xb8, 0x88));
     p.drawEllipse(QPoint(c.x(), r.top() + 7), 4, 4); // head
     p.setBrush(bOnTarget ? QColor(0xbc, 0xe0, 0x40) : QColor(0xcc, 0x34, 0x28));
-    p.drawRect(c.x() - 5, r.top() + 12, 10, 9);        // body
+    p.drawRect(c.x() - 5, r.top() + 12, 10, 9); // body
     p.drawLine(c.x() - 3, r.top() + 21, c.x() - 5, r.bottom() - 2);
     p.drawLine(c.x() + 3, r.top() + 21, c.x() + 5, r.bottom() - 2);
 }

@@ -4,8 +4,6 @@
 // last: its destructor writes the solution file back.
 
 #include "app/CGameApp.h"
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
 #include "app/GameArt.h"
 #include "board/CBoard.h"
 #include "platform/qt/CQtPlatform.h"
@@ -23,21 +21,10 @@ int main(int argc, char* argv[])
     {
         CBoard board("voskel.sol");
         board.SetTileStrip(LoadTileStrip().data());
-        {
-            CGameApp theApp(board);
-            if (theApp.InitInstance()) {
-                // A solution the solver files shows at once as an enabled
-                // One Step Solution.
-                QObject::connect(&platform, &CQtPlatform::CommandsNeedUpdate, theApp.m_pMainWnd.get(),
-                                 &CMainFrame::UpdateCommandUI);
-                nExit = QApplication::exec();
-            }
-        }
-        // Give the search a moment to notice the stop before the board goes.
-        board.m_nSolverCommand.store(SOLVER_CMD_STOP);
-        for (int i = 0; i < 100 && board.m_nSolverStatus.load() == SOLVER_RUNNING; ++i)
-            platform.Sleep(1);
-    }
+        CGameApp theApp(board);
+        if (theApp.InitInstance())
+            nExit = QApplication::exec();
+    } // the window goes first, then the board, which stops its search
     SetPlatform(nullptr);
     return nExit;
 }

@@ -27,8 +27,7 @@ QString CQtPlatform::MessageText(const std::string& text)
     return s;
 }
 
-void CQtPlatform::MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
-                             MsgIcon icon)
+void CQtPlatform::MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon)
 {
     QMessageBox::Icon qicon = QMessageBox::Information;
     if (icon == MSGICON_EXCLAMATION)
@@ -59,7 +58,10 @@ void CQtPlatform::Beep(BeepTone tone)
         false);
 }
 
-void CQtPlatform::SoundBeep(BeepTone tone) { PlaySystemBeep(tone); }
+void CQtPlatform::SoundBeep(BeepTone tone)
+{
+    PlaySystemBeep(tone);
+}
 
 void CQtPlatform::Sleep(int ms)
 {
@@ -77,7 +79,10 @@ bool CQtPlatform::OpenUrl(const std::string& url)
     return bOpened;
 }
 
-void CQtPlatform::StartThread(std::function<void()> fn) { StartBelowNormalThread(std::move(fn)); }
+void CQtPlatform::StartThread(std::function<void()> fn)
+{
+    StartBelowNormalThread(std::move(fn));
+}
 
 void CQtPlatform::CommandStateChanged()
 {

@@ -9,13 +9,12 @@ class QWidget;
 
 class CQtPlatform : public QObject, public IPlatform {
     Q_OBJECT
-public:
+  public:
     explicit CQtPlatform(QObject* pParent = nullptr);
 
     // A modal box with an OK button, owned by the board view when owner is the
     // view, by no window when owner is null. CR LF and LF both break the line.
-    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
-                    MsgIcon icon) override;
+    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override;
     // Safe from any thread: the sound itself is made on the user-interface thread.
     void Beep(BeepTone tone) override;
     void Sleep(int ms) override;
@@ -30,10 +29,10 @@ public:
     // A core message as a box shows it: CR LF and a lone CR become LF.
     static QString MessageText(const std::string& text);
 
-signals:
+  signals:
     void CommandsNeedUpdate();
 
-protected:
+  protected:
     // Called on the user-interface thread for every beep.
     virtual void SoundBeep(BeepTone tone);
 };

@@ -33,9 +33,12 @@ class CommandsTest : public QObject {
     {
         QAction* pMenu = game.MenuAction(nID);
         QAction* pTool = game.ToolAction(nID);
-        QString text = QStringLiteral("menu %1%2").arg(pMenu->isEnabled() ? "on" : "off").arg(pMenu->isChecked() ? "+check" : "");
+        QString text =
+            QStringLiteral("menu %1%2").arg(pMenu->isEnabled() ? "on" : "off").arg(pMenu->isChecked() ? "+check" : "");
         if (pTool)
-            text += QStringLiteral(" tool %1%2").arg(pTool->isEnabled() ? "on" : "off").arg(pTool->isChecked() ? "+check" : "");
+            text += QStringLiteral(" tool %1%2")
+                        .arg(pTool->isEnabled() ? "on" : "off")
+                        .arg(pTool->isChecked() ? "+check" : "");
         return text;
     }
     // "on", "off", "on+check": the state the menu and the toolbar must show.
@@ -48,7 +51,7 @@ class CommandsTest : public QObject {
         return text;
     }
 
-private slots:
+  private slots:
     // The rules on the first map, a middle one and the last, before and after
     // a push, after Prompt and after Undo.
     void enableAndCheckRules_data()

@@ -36,9 +36,8 @@ struct CRecordedMessage {
 };
 
 class CRecordingPlatform : public CQtPlatform {
-public:
-    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
-                    MsgIcon icon) override
+  public:
+    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
     {
         m_messages.push_back({owner, text, caption, icon});
     }
@@ -64,10 +63,10 @@ public:
     std::vector<int> m_sleeps;
     std::vector<std::string> m_urls;
 
-protected:
+  protected:
     void SoundBeep(BeepTone) override {}
 
-private:
+  private:
     std::mutex m_mutex;
     std::vector<std::function<void()>> m_threads;
 };
@@ -78,7 +77,7 @@ private:
 // returned, on what was noted here: a failed check inside the timer would
 // only leave the lambda.
 class CModalWatcher {
-public:
+  public:
     using Handler = std::function<void(QDialog*)>;
     explicit CModalWatcher(Handler handler = {}) : m_handler(std::move(handler))
     {
@@ -97,7 +96,7 @@ public:
     }
     QStringList m_seen;
 
-private:
+  private:
     Handler m_handler;
     QTimer m_timer;
 };
@@ -113,7 +112,7 @@ inline std::string MapCodes(const std::vector<std::string>& rows)
 }
 
 class CGameHarness {
-public:
+  public:
     CGameHarness() : m_board(nullptr), m_app(m_board)
     {
         SetPlatform(&m_platform);
@@ -122,7 +121,6 @@ public:
             qFatal("the main window could not be built");
         m_pFrame = m_app.m_pMainWnd.get();
         m_pView = m_pFrame->m_wndView;
-        QObject::connect(&m_platform, &CQtPlatform::CommandsNeedUpdate, m_pFrame, &CMainFrame::UpdateCommandUI);
         m_pFrame->activateWindow();
         if (!QTest::qWaitForWindowActive(m_pFrame))
             qWarning("the main window did not become active");
@@ -184,7 +182,7 @@ public:
     CMainFrame* m_pFrame = nullptr;
     CBoardView* m_pView = nullptr;
 
-private:
+  private:
     static QAction* FindAction(const QList<QAction*>& actions, int nID, bool bDescend)
     {
         for (QAction* pAction : actions) {

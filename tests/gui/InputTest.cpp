@@ -18,13 +18,7 @@ const std::string OUTSIDE = "Are you silly?\r\n\r\ncan not go outside the wall!"
 // dead floor at (6, 2) beside the right wall. The box above the keeper is up
 // against the wall. (6, 5) is cut off behind two boxes; (0, 0) is outside.
 const std::vector<std::string> ROOM = {
-    "-+++++++",
-    "+  #   +",
-    "+  ^#  +",
-    "+ #    +",
-    "+ # . #+",
-    "+    # +",
-    "++++++++",
+    "-+++++++", "+  #   +", "+  ^#  +", "+ #    +", "+ # . #+", "+    # +", "++++++++",
 };
 
 // One push from done: the keeper pushes the last box right onto its target.
@@ -49,7 +43,7 @@ class InputTest : public QObject {
         QCOMPARE(m.pOwner, static_cast<IBoardWindow*>(game.m_pView));
     }
 
-private slots:
+  private slots:
     void arrowKeysStepAndPush()
     {
         CGameHarness game; // map 1: keeper on (4, 4), a wall on its right
@@ -128,8 +122,8 @@ private slots:
         // and the right columns are margin.
         QTest::newRow("left margin") << 0 << 0 << 10 << 100 << QString::fromStdString(OUTSIDE) << 0;
         QTest::newRow("bottom margin") << 0 << 0 << 100 << 7 * 30 + 5 << QString::fromStdString(OUTSIDE) << 0;
-        QTest::newRow("first pixel right of the map") << 0 << 0 << 9 * 30 << 100
-                                                      << QString::fromStdString(OUTSIDE) << 0;
+        QTest::newRow("first pixel right of the map")
+            << 0 << 0 << 9 * 30 << 100 << QString::fromStdString(OUTSIDE) << 0;
         QTest::newRow("the keeper") << 3 << 2 << -1 << -1 << QString() << 0;
         QTest::newRow("a walk") << 1 << 5 << -1 << -1 << QString() << 5;
         QTest::newRow("cut off") << 6 << 5 << -1 << -1 << QString::fromStdString(BLOCKED) << 0;
@@ -173,7 +167,7 @@ private slots:
     {
         CGameHarness game;
         game.LoadRows(ROOM, 7);
-        game.Key(Qt::Key_Right); // box to (5, 2)
+        game.Key(Qt::Key_Right);           // box to (5, 2)
         game.Click(game.CellCentre(5, 2)); // the last push would end on dead (6, 2)
         ExpectMessage(game, DEAD, MSGICON_INFORMATION);
         QCOMPARE(game.m_board.m_objects[5][2], CELL_BOX);

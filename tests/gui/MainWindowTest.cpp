@@ -48,7 +48,7 @@ enum ToolBarPlace { TB_TOP, TB_HIDDEN, TB_LEFT, TB_RIGHT, TB_BOTTOM, TB_FLOATING
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void theFirstWindowShowsMap1()
     {
         CGameHarness game;
@@ -92,11 +92,23 @@ private slots:
         CGameHarness game;
         // Popup title, then "id text" per item, "-" for a separator.
         const QStringList expected = {
-            "&Game",   "32772 Select &Map\tCtrl+M",   "-", "57665 E&xit",
-            "&Option", "57643 &Undo\tCtrl+Z",         "32778 P&rior Map\tCtrl+R",
-            "32779 Next M&ap\tCtrl+A",                "-", "32775 &Prompt\tCtrl+P",
-            "32773 One &Step Solution\tCtrl+S",       "-", "59392 &Tool Bar",
-            "&Help",   "32786 &How to",               "-", "57664 &About Voskel Dorrin",
+            "&Game",
+            "32772 Select &Map\tCtrl+M",
+            "-",
+            "57665 E&xit",
+            "&Option",
+            "57643 &Undo\tCtrl+Z",
+            "32778 P&rior Map\tCtrl+R",
+            "32779 Next M&ap\tCtrl+A",
+            "-",
+            "32775 &Prompt\tCtrl+P",
+            "32773 One &Step Solution\tCtrl+S",
+            "-",
+            "59392 &Tool Bar",
+            "&Help",
+            "32786 &How to",
+            "-",
+            "57664 &About Voskel Dorrin",
         };
         QStringList shown;
         for (QAction* pPopup : game.m_pFrame->menuBar()->actions()) {
@@ -121,9 +133,8 @@ private slots:
         for (QShortcut* pShortcut : game.m_pFrame->findChildren<QShortcut*>())
             shown << pShortcut->key().toString() + " " + QString::number(pShortcut->property("commandId").toInt());
         shown.sort();
-        QStringList expected = {"Ctrl+M 32772", "Ctrl+P 32775",   "Ctrl+S 32773",       "Alt+Backspace 57643",
-                                "F1 57670",     "Shift+F1 57669", "F6 57680",           "Shift+F6 57681",
-                                "Ctrl+Z 57643"};
+        QStringList expected = {"Ctrl+M 32772",   "Ctrl+P 32775", "Ctrl+S 32773",   "Alt+Backspace 57643", "F1 57670",
+                                "Shift+F1 57669", "F6 57680",     "Shift+F6 57681", "Ctrl+Z 57643"};
         expected.sort();
         QCOMPARE(shown, expected);
     }
@@ -140,8 +151,17 @@ private slots:
 
         // "id tooltip" per button, "-" per separator, in order.
         const QStringList expected = {
-            "57643 Undo", "-", "32778 Previous Map", "32772 Select map", "32779 Next Map", "-",
-            "32775 Prompt", "32773 Display one step solution", "-", "32786 ", "57664 About",
+            "57643 Undo",
+            "-",
+            "32778 Previous Map",
+            "32772 Select map",
+            "32779 Next Map",
+            "-",
+            "32775 Prompt",
+            "32773 Display one step solution",
+            "-",
+            "32786 ",
+            "57664 About",
         };
         QStringList shown;
         for (QAction* pAction : pBar->actions()) {
@@ -217,7 +237,7 @@ private slots:
         QVERIFY(game.MenuAction(ID_VIEW_TOOLBAR)->isChecked()); // floating is still shown
     }
 
-private:
+  private:
     // The view is exactly the view area, with the menu above it and the
     // toolbar (when docked) beside it, nothing else, and the frame is fixed
     // at that size.
@@ -241,11 +261,11 @@ private:
                 topLeft.rx() += pBar->width();
         }
         const QRect rc = game.m_pView->geometry();
-        const bool bOk = rc == QRect(topLeft, view) && pFrame->size() == frame &&
-                         pFrame->minimumSize() == frame && pFrame->maximumSize() == frame;
+        const bool bOk = rc == QRect(topLeft, view) && pFrame->size() == frame && pFrame->minimumSize() == frame &&
+                         pFrame->maximumSize() == frame;
         if (!bOk)
-            qWarning() << "view" << rc << "frame" << pFrame->size() << "toolbar" << pBar->geometry()
-                       << "menu" << pFrame->menuBar()->geometry();
+            qWarning() << "view" << rc << "frame" << pFrame->size() << "toolbar" << pBar->geometry() << "menu"
+                       << pFrame->menuBar()->geometry();
         return bOk;
     }
 

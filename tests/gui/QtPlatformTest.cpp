@@ -21,7 +21,7 @@ struct CSeenBox {
 
 // Notes the first message box that comes up and presses its OK button.
 class CBoxReader {
-public:
+  public:
     CBoxReader()
     {
         m_timer.setInterval(5);
@@ -29,8 +29,8 @@ public:
             auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!pBox)
                 return;
-            m_boxes.push_back({pBox->windowTitle(), pBox->text(), pBox->icon(), pBox->standardButtons(),
-                               pBox->parentWidget()});
+            m_boxes.push_back(
+                {pBox->windowTitle(), pBox->text(), pBox->icon(), pBox->standardButtons(), pBox->parentWidget()});
             if (QAbstractButton* pOk = pBox->button(QMessageBox::Ok))
                 pOk->click();
             else
@@ -40,16 +40,16 @@ public:
     }
     std::vector<CSeenBox> m_boxes;
 
-private:
+  private:
     QTimer m_timer;
 };
 
 class CBeepWatchingPlatform : public CQtPlatform {
-public:
+  public:
     std::atomic<int> m_nBeeps{0};
     std::atomic<bool> m_bOffUiThread{false};
 
-protected:
+  protected:
     void SoundBeep(BeepTone) override
     {
         if (QThread::currentThread() != QApplication::instance()->thread())
@@ -59,7 +59,7 @@ protected:
 };
 
 class CNotAWidget : public IBoardWindow {
-public:
+  public:
     void ShowRect(int, int, int, int) override {}
 };
 
@@ -67,7 +67,7 @@ public:
 
 class QtPlatformTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // The core's texts break lines with LF or CR LF; the box shows both as
     // line breaks, with the caption, the icon and a single OK button.
     void messageBoxes_data()
@@ -80,12 +80,11 @@ private slots:
                                          << int(MSGICON_INFORMATION)
                                          << "Please do not do like this,\notherwise it can not be moved out!"
                                          << int(QMessageBox::Information);
-        QTest::newRow("exclamation, CR LF") << "OOPS,that is wall.\r\n\r\ncan not go inside the wall!"
-                                            << int(MSGICON_EXCLAMATION)
-                                            << "OOPS,that is wall.\n\ncan not go inside the wall!"
-                                            << int(QMessageBox::Warning);
-        QTest::newRow("error") << "can not open \"voskel.sol\"" << int(MSGICON_ERROR)
-                               << "can not open \"voskel.sol\"" << int(QMessageBox::Critical);
+        QTest::newRow("exclamation, CR LF")
+            << "OOPS,that is wall.\r\n\r\ncan not go inside the wall!" << int(MSGICON_EXCLAMATION)
+            << "OOPS,that is wall.\n\ncan not go inside the wall!" << int(QMessageBox::Warning);
+        QTest::newRow("error") << "can not open \"voskel.sol\"" << int(MSGICON_ERROR) << "can not open \"voskel.sol\""
+                               << int(QMessageBox::Critical);
     }
     void messageBoxes()
     {
