@@ -39,7 +39,7 @@ void CBoard::RunSolver(const CSolverInput& input)
         return;
     }
     m_nSolverStatus.store(SOLVER_RUNNING);
-    // The loaded map loaded again: its search is done or still under way.
+    // The loaded map loaded again: this visit of it has had its search.
     if (control.m_nSearchedVisit == input.nStops)
         return;
     control.m_nSearchedVisit = input.nStops;
