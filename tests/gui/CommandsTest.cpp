@@ -292,6 +292,32 @@ class CommandsTest : public QObject {
         QVERIFY(game.ToolAction(ID_OPTION_ONESTEP)->isEnabled());
     }
 
+    // The real search of map 1 on a thread of its own: its solution enables
+    // One Step Solution while the window just waits; after leaving the map and
+    // coming back, the load finds the record; the command then replays it.
+    void oneStepFollowsARealSearchAndLaterLoads()
+    {
+        CGameHarness game;
+        std::function<void()> search = game.m_platform.LastThread();
+        QVERIFY(search);
+        QVERIFY(!game.ToolAction(ID_OPTION_ONESTEP)->isEnabled());
+        std::thread solver(search);
+        QTRY_VERIFY_WITH_TIMEOUT(game.ToolAction(ID_OPTION_ONESTEP)->isEnabled(), 20000);
+        solver.join();
+        QVERIFY(game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
+
+        game.m_pFrame->ExecuteCommand(ID_OPTION_NEXTMAP);
+        QVERIFY(!game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
+        game.m_pFrame->ExecuteCommand(ID_OPTION_PRIORMAP);
+        QVERIFY(game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
+
+        game.Key(Qt::Key_S, Qt::ControlModifier); // the first recorded push
+        QVERIFY(game.m_board.m_bCanUndo);
+        QCOMPARE(game.m_board.m_nDemoStep, 1);
+        QVERIFY(game.ToolAction(ID_EDIT_UNDO)->isEnabled());
+        QVERIFY(!game.m_platform.m_sleeps.empty()); // paused, but only on paper
+    }
+
     void aboutGoesToTheApplication()
     {
         CGameHarness game;

@@ -58,6 +58,13 @@ class CRecordingPlatform : public CQtPlatform {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_threads.size();
     }
+    // The body of the latest thread asked for (the search of the map loaded
+    // last), for a test to run where it likes.
+    std::function<void()> LastThread()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_threads.empty() ? std::function<void()>() : m_threads.back();
+    }
 
     std::vector<CRecordedMessage> m_messages;
     std::vector<int> m_sleeps;
