@@ -4,6 +4,7 @@
 
 #include "board/CBoard.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MapCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@
 #include <utility>
 #include <vector>
 
-// 320 catalogue codes from rows trimmed to the map's extent, padded with '?'.
-inline std::string MapCodes(const std::vector<std::string>& rows)
-{
-    std::string codes(MAP_CELLS, CELL_BEYOND);
-    for (size_t y = 0; y < rows.size(); ++y)
-        for (size_t x = 0; x < rows[y].size(); ++x)
-            codes[y * GRID_COLS + x] = rows[y][x];
-    return codes;
-}
 
 // A map cell (x, y) as drawn: the top-left of its tile, given the board's offsets.
 using CCell = std::pair<int, int>;

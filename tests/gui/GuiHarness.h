@@ -10,6 +10,7 @@
 #include "app/CMainFrame.h"
 #include "app/GameArt.h"
 #include "board/CBoard.h"
+#include "fakes/MapCodes.h"
 #include "platform/qt/CQtPlatform.h"
 
 #include <QAction>
@@ -108,15 +109,6 @@ class CModalWatcher {
     QTimer m_timer;
 };
 
-// 320 catalogue codes from rows trimmed to the map's extent.
-inline std::string MapCodes(const std::vector<std::string>& rows)
-{
-    std::string codes(MAP_CELLS, CELL_BEYOND);
-    for (size_t y = 0; y < rows.size(); ++y)
-        for (size_t x = 0; x < rows[y].size(); ++x)
-            codes[y * GRID_COLS + x] = rows[y][x];
-    return codes;
-}
 
 class CGameHarness {
   public:
