@@ -7,7 +7,7 @@
 inline constexpr char SUPPORT_MAIL_ADDRESS[] = "help@voskel.example";
 
 // The how-to page is installed with the game, beside its other data:
-// <prefix>/bin/voskel-dorrin finds it in <prefix>/share/voskel-dorrin/.
+// <prefix>/libexec/voskel-dorrin finds it in <prefix>/share/voskel-dorrin/.
 // The path is taken from the executable's own folder.
 inline constexpr char HOWTO_INSTALLED_PATH[] = "../share/voskel-dorrin/howto.html";
 
