@@ -259,4 +259,64 @@ status=$?
 game_pid=
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
 echo "ok: Game > Exit ends the program"
+
+# ---- A completed level is recorded at exit and found at the next start.
+# Map 20 is beyond the solver's pool, so the player's record is the only one.
+start_game() {
+    (cd "$work/run" && exec env QT_QPA_PLATFORM=xcb "$game") >>"$work/game.log" 2>&1 &
+    game_pid=$!
+    win=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title1}\$" 2>/dev/null | head -1)
+    [ -n "$win" ] || fail "the game did not come up again"
+}
+select_map() {
+    keys ctrl+m
+    local dlg
+    dlg=$(timeout 15 xdotool search --sync --onlyvisible --name '^Select Map$' 2>/dev/null | head -1)
+    [ -n "$dlg" ] || fail "Ctrl+M showed no \"Select Map\" dialog"
+    xdotool windowfocus --sync "$dlg" 2>/dev/null
+    xdotool key ctrl+a
+    xdotool type "$1"
+    xdotool key Return
+    wait_until 15 title_is "Voskel Dorrin - Map $1/134" || fail "Select Map did not load map $1"
+}
+exit_game() {
+    menu_item alt+g x
+    wait_until 15 ended || fail "Game > Exit did not end the program"
+    wait "$game_pid"
+    game_pid=
+}
+
+start_game
+select_map 20
+moves=$(awk '$1 == 20 { print $2 }' "$res/solutions.txt")
+[ -n "$moves" ] || fail "no shipped solution for map 20"
+arrows=()
+for ((i = 0; i < ${#moves}; i++)); do
+    case ${moves:i:1} in
+    l | L) arrows+=(Left) ;;
+    u | U) arrows+=(Up) ;;
+    r | R) arrows+=(Right) ;;
+    d | D) arrows+=(Down) ;;
+    esac
+done
+keys --delay 15 "${arrows[@]}"
+# The congratulation window closes on the last key's release; map 21 follows.
+wait_until 30 title_is "Voskel Dorrin - Map 21/134" || fail "completing map 20 did not lead to map 21"
+echo "ok: map 20 played to its end by keys leads to map 21"
+exit_game
+pushes=$(printf '%s' "$moves" | tr -cd 'LURD' | wc -c)
+record_bracket() { LC_ALL=C grep -a -A1 $'^M20\r$' "$work/run/voskel.sol" | sed -n 2p | head -c1; }
+[ "$(record_bracket)" = "{" ] || fail "no player record for map 20 in voskel.sol after exit"
+echo "ok: the exit wrote map 20's player record ($pushes pushes)"
+
+# The next start finds it: One Step Solution is enabled on map 20 and moves the keeper.
+start_game
+select_map 20
+map_rows 20 | view_layout 11 10 | expected_board map20
+expect_board map20 11 10 "map 20 loads as stored"
+keys ctrl+s
+changed() { ! board_is map20 11 10; }
+wait_until 15 changed || fail "One Step Solution did nothing on map 20: its record was not found"
+echo "ok: the next start finds the record (One Step Solution replays it)"
+exit_game
 echo "end-to-end window test passed"
