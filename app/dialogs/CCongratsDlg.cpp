@@ -93,6 +93,10 @@ void CCongratsDlg::mouseReleaseEvent(QMouseEvent* pEvent)
 void CCongratsDlg::keyReleaseEvent(QKeyEvent* pEvent)
 {
     QDialog::keyReleaseEvent(pEvent);
+    // A held key repeats as release-and-press pairs marked as repeats: the
+    // key is still down, so the window waits for it to be let go.
+    if (pEvent->isAutoRepeat())
+        return;
     OnCancel();
 }
 

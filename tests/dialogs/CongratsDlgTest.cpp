@@ -1,6 +1,7 @@
 #include "app/dialogs/CCongratsDlg.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +82,28 @@ private slots:
         dlg.exec();
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(dlg.m_nTicks, 0);
+        QCOMPARE(dlg.m_nTimer, 0);
+    }
+
+    // The arrow that finished the level may still be held down. The desktop
+    // repeats a held key as release-and-press pairs marked as repeats; those
+    // are no release, and the window waits for the real one.
+    void aHeldKeyKeepsItOpenUntilLetGo()
+    {
+        CCongratsDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(&dlg, &repeatUp);
+            QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(&dlg, &repeatDown);
+        }
+        QVERIFY(dlg.isVisible());
+        QVERIFY(dlg.m_nTimer != 0);
+
+        QTest::keyRelease(&dlg, Qt::Key_Right);
+        QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.m_nTimer, 0);
     }
 
