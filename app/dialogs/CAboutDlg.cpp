@@ -61,7 +61,6 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent), m_wndMail(this)
 
     m_pMore = new QPushButton(QStringLiteral("More >>"), this);
     m_pMore->setGeometry(du.Rect(114, 53, 38, 12));
-    m_pMore->setAutoDefault(false);
     connect(m_pMore, &QPushButton::clicked, this, &CAboutDlg::OnMore);
 
     m_pStory = AddText(this, du.Rect(7, 76, 177, 74), QString::fromUtf8(STORY_TEXT));

@@ -36,7 +36,6 @@ CSelectMapDlg::CSelectMapDlg(QWidget* pParent) : QDialog(pParent)
 
     m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_pCancel->setGeometry(du.Rect(67, 32, 32, 12));
-    m_pCancel->setAutoDefault(false);
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(du.X(DLG_WIDTH), du.Y(DLG_HEIGHT));

@@ -136,6 +136,22 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(dlg.m_nMap, 42);
     }
+
+    // As in every dialog of the desktop, Enter presses the focused button.
+    void enterOnTheFocusedCancelCancels()
+    {
+        CModalBoxCatcher boxes;
+        CSelectMapDlg dlg;
+        dlg.m_nMap = 42;
+        QVERIFY(ShowActive(dlg));
+        dlg.m_pEdit->setText(QStringLiteral("12a"));
+        dlg.m_pCancel->setFocus();
+        QTest::keyClick(dlg.m_pCancel, Qt::Key_Return);
+        QVERIFY(boxes.m_boxes.empty());
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(dlg.m_nMap, 42);
+    }
 };
 
 QTEST_MAIN(SelectMapDlgTest)
