@@ -11,12 +11,17 @@ namespace {
 constexpr int STRIP_WIDTH = TILE_COUNT * TILE_SIZE;
 constexpr int STRIP_HEIGHT = TILE_SIZE;
 
-// The picture at path if it has exactly the expected size, else a null image.
+// The picture at path. The pictures are compiled into the program, so this
+// cannot fail in a sound build; should one be damaged, a plain grey picture of
+// the right size keeps the game playable instead of drawing garbage.
 QImage LoadSized(const QString& path, int w, int h)
 {
     QImage image(path);
-    if (image.isNull() || image.width() != w || image.height() != h)
-        return QImage();
+    if (image.isNull() || image.width() != w || image.height() != h) {
+        QImage plain(w, h, QImage::Format_ARGB32);
+        plain.fill(Qt::gray);
+        return plain;
+    }
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -24,9 +29,7 @@ QImage LoadSized(const QString& path, int w, int h)
 
 std::vector<uint32_t> LoadTileStrip()
 {
-    QImage strip = LoadSized(QStringLiteral(":/res/tiles.xpm"), STRIP_WIDTH, STRIP_HEIGHT);
-    if (strip.isNull())
-        strip = PlaceholderTileStrip().convertToFormat(QImage::Format_ARGB32);
+    const QImage strip = LoadSized(QStringLiteral(":/res/tiles.xpm"), STRIP_WIDTH, STRIP_HEIGHT);
     std::vector<uint32_t> pixels(static_cast<size_t>(STRIP_WIDTH) * STRIP_HEIGHT);
     for (int y = 0; y < STRIP_HEIGHT; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(strip.constScanLine(y));
@@ -39,9 +42,7 @@ std::vector<QImage> LoadToolBarImages()
 {
     const int w = TOOLBAR_BUTTON_WIDTH;
     const int h = TOOLBAR_BUTTON_HEIGHT;
-    QImage strip = LoadSized(QStringLiteral(":/res/toolbar.xpm"), w * TOOLBAR_BUTTON_COUNT, h);
-    if (strip.isNull())
-        strip = PlaceholderToolBarStrip();
+    const QImage strip = LoadSized(QStringLiteral(":/res/toolbar.xpm"), w * TOOLBAR_BUTTON_COUNT, h);
     std::vector<QImage> images;
     for (int i = 0; i < TOOLBAR_BUTTON_COUNT; ++i)
         images.push_back(strip.copy(i * w, 0, w, h));
@@ -63,12 +64,6 @@ QIcon LoadAppIcon()
             sizes.append(image.width());
             icon.addPixmap(QPixmap::fromImage(image));
         }
-    }
-    if (icon.isNull()) {
-        // The keeper tile stands in for the icon.
-        const QImage keeper = PlaceholderTileStrip().copy(TILE_KEEPER * TILE_SIZE, 0, TILE_SIZE, TILE_SIZE);
-        icon.addPixmap(QPixmap::fromImage(keeper.scaled(32, 32)));
-        icon.addPixmap(QPixmap::fromImage(keeper.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
     return icon;
 }

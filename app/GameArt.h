@@ -1,8 +1,6 @@
 #pragma once
 // The game's pictures, read from the program's resources: the board's tile
-// strip, the toolbar's button strip and the window icon. A picture that is
-// missing or has the wrong size is replaced by a plain drawn stand-in, so the
-// game always starts.
+// strip, the toolbar's button strip and the window icon.
 
 #include <QIcon>
 #include <QImage>
@@ -17,6 +15,3 @@ std::vector<QImage> LoadToolBarImages();
 // The keeper, in every size the resources hold.
 QIcon LoadAppIcon();
 
-// The strips as drawn when the resource files are absent.
-QImage PlaceholderTileStrip();
-QImage PlaceholderToolBarStrip();
