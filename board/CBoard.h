@@ -81,12 +81,9 @@ public:
     bool CopyCurrentRecordEntries(std::vector<CPushEntry>& entries);
     void StepDemo();
 
-    // ---- Solver (solver/)
-    void RunSolver();
+    // ---- Solver (solver/). The search itself, with its floods and states, is
+    // CSolverSearch; these are the board's side of one search.
     void InitSolver();
-    void FloodKeeperRegion();
-    void RebuildSolverGrid(const uint8_t* pState);
-    void WriteChildState();
     bool SearchPushes();
     void ExtractSolution();
 
@@ -154,5 +151,4 @@ public:
 private:
     void DrawTile(int nTile, int px, int py);
     bool IsInsideMap(int x, int y) const { return x >= 0 && y >= 0 && x < m_nCols && y < m_nRows; }
-    friend class CBoardTestAccess;
 };

@@ -9,12 +9,6 @@ CSize ViewPixelSize(const CBoard& board)
     return {board.m_nViewCols * TILE_SIZE, board.m_nViewRows * TILE_SIZE};
 }
 
-CSize ClassicWindowSize(const CBoard& board)
-{
-    const CSize view = ViewPixelSize(board);
-    return {view.cx + 11, view.cy + 75};
-}
-
 std::string WindowTitle(const CBoard& board)
 {
     char text[64];

@@ -18,11 +18,6 @@ void ShowPoolPositions(CBoard& board, CSolverSearch& search)
 
 } // namespace
 
-void CBoard::RunSolver()
-{
-    RunSolver(TakeSolverInput(*this));
-}
-
 void CBoard::RunSolver(const CSolverInput& input)
 {
     CSolverControl& control = *m_pSolverControl;
@@ -67,24 +62,6 @@ void CBoard::InitSolver()
         return;
     m_pSearch->InitSolver();
     ShowPoolPositions(*this, *m_pSearch);
-}
-
-void CBoard::FloodKeeperRegion()
-{
-    if (m_pSearch)
-        m_pSearch->FloodKeeperRegion();
-}
-
-void CBoard::RebuildSolverGrid(const uint8_t* pState)
-{
-    if (m_pSearch && pState)
-        m_pSearch->RebuildSolverGrid(pState);
-}
-
-void CBoard::WriteChildState()
-{
-    if (m_pSearch && m_pSearch->Pool())
-        m_pSearch->WriteChildState();
 }
 
 bool CBoard::SearchPushes()

@@ -117,16 +117,18 @@ TEST_F(RenderTest, DrawAllFillsTheMarginOnlyWhenTheMapIsSmallerThanTheView)
     EXPECT_EQ(m_window.m_rects, (std::vector<CShownRect>{{0, 0, 300, 240}}));
 }
 
-TEST(WindowGeometry, ClassicSizesAndTitle)
+// The window itself measures its real margins (the window tests check that
+// exactly the view shows); the core gives the view's size and the title.
+TEST(WindowGeometry, ViewSizeAndTitle)
 {
     CFakePlatform platform;
     CBoard board;
     ASSERT_EQ(board.LoadMap(1), 1);
-    EXPECT_EQ(ClassicWindowSize(board).cx, 311);
-    EXPECT_EQ(ClassicWindowSize(board).cy, 315);
+    EXPECT_EQ(ViewPixelSize(board).cx, 300);
+    EXPECT_EQ(ViewPixelSize(board).cy, 240);
     EXPECT_EQ(WindowTitle(board), "Voskel Dorrin - Map 1/134");
     ASSERT_EQ(board.LoadMap(134), 1);
-    EXPECT_EQ(ClassicWindowSize(board).cx, 611);
-    EXPECT_EQ(ClassicWindowSize(board).cy, 555);
+    EXPECT_EQ(ViewPixelSize(board).cx, 600);
+    EXPECT_EQ(ViewPixelSize(board).cy, 480);
     EXPECT_EQ(WindowTitle(board), "Voskel Dorrin - Map 134/134");
 }
