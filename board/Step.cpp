@@ -79,20 +79,21 @@ void CBoard::ClearPushes() { m_pushHistory.clear(); }
 
 bool CBoard::Undo()
 {
-    if (!m_bCanUndo || m_pushHistory.empty())
+    if (!m_bCanUndo || m_pushHistory.empty() || !m_pushHistory.back())
         return false;
-    const std::unique_ptr<CPushEntry> entry = std::move(m_pushHistory.back());
-    m_pushHistory.pop_back();
-    if (m_pushHistory.empty())
-        m_bCanUndo = 0;
-
-    const int x0 = entry->x0, y0 = entry->y0, x1 = entry->x1, y1 = entry->y1;
+    const CPushEntry& newest = *m_pushHistory.back();
+    const int x0 = newest.x0, y0 = newest.y0, x1 = newest.x1, y1 = newest.y1;
     const int bx = 2 * x1 - x0, by = 2 * y1 - y0;
     const int kx = m_nKeeperX, ky = m_nKeeperY;
     // The history only ever holds pushes made on this map, so every cell is on it;
-    // the checks keep a corrupted entry from writing beyond the layers.
+    // the checks keep a corrupted entry from writing beyond the layers. A refused
+    // undo changes nothing at all, the history included.
     if (!IsInsideMap(kx, ky) || !IsInsideMap(x0, y0) || !IsInsideMap(x1, y1) || !IsInsideMap(bx, by))
         return false;
+
+    m_pushHistory.pop_back();
+    if (m_pushHistory.empty())
+        m_bCanUndo = 0;
 
     m_objects[kx][ky] = 0;
     m_objects[x1][y1] = CELL_BOX;

@@ -1,6 +1,10 @@
 #include "BoardFixture.h"
+#include "RecordsTestHelpers.h"
 
 #include <cstring>
+
+using records_test::CBytes;
+using records_test::RecordBytes;
 
 namespace {
 
@@ -14,6 +18,25 @@ const std::vector<std::string> kRoom = {
     "+    .+",
     "+++++++",
 };
+
+// The whole object layer, to compare before and after.
+std::string ObjectLayer(const CBoard& board)
+{
+    return std::string(&board.m_objects[0][0], sizeof board.m_objects);
+}
+
+// The records buffer as filed so far.
+CBytes RecordsOf(const CBoard& board)
+{
+    return CBytes(board.m_hRecords.begin(), board.m_hRecords.begin() + board.m_nRecordsLength);
+}
+
+void ClearRecords(CBoard& board)
+{
+    board.m_hRecords.clear();
+    board.m_nRecordsLength = 0;
+    board.m_bRecordsDirty = 0;
+}
 
 } // namespace
 
@@ -66,6 +89,39 @@ TEST_F(BoardTest, UndoTakesPushesBackNewestFirst)
     EXPECT_EQ(m_board.m_bCanUndo, 0);
     EXPECT_FALSE(m_board.Undo());
     EXPECT_EQ(m_board.m_objects[3][4], CELL_BOX);
+}
+
+TEST_F(BoardTest, ARefusedUndoLeavesTheHistoryAsItWas)
+{
+    // A newest entry that points off the map (a damaged history, or a keeper
+    // somehow off the map) is refused: the entry stays, and so does the push
+    // before it, the layers and Undo's availability.
+    struct CCase {
+        const char* what;
+        CPushEntry entry;
+        int keeperX;
+    };
+    for (const CCase& c : {CCase{"keeper before the push off the map", {-1, 4, 0, 4}, 4},
+                           CCase{"box's old cell off the map", {6, 4, 7, 4}, 4},
+                           CCase{"box's new cell off the map", {1, 1, 1, 0}, 4},
+                           CCase{"keeper now off the map", {3, 4, 4, 4}, 40}}) {
+        SCOPED_TRACE(c.what);
+        LoadRows(kRoom);
+        ASSERT_EQ(m_board.Step(1, 0), MOVE_PUSHED); // entry (2, 4, 3, 4)
+        m_board.AddPush(c.entry.x0, c.entry.y0, c.entry.x1, c.entry.y1);
+        m_board.m_nKeeperX = static_cast<uint8_t>(c.keeperX);
+        const std::string objects = ObjectLayer(m_board);
+        m_window.m_rects.clear();
+
+        EXPECT_FALSE(m_board.Undo());
+        ASSERT_EQ(m_board.m_pushHistory.size(), 2u);
+        const CPushEntry& newest = *m_board.m_pushHistory[1];
+        EXPECT_EQ((std::vector<int>{newest.x0, newest.y0, newest.x1, newest.y1}),
+                  (std::vector<int>{c.entry.x0, c.entry.y0, c.entry.x1, c.entry.y1}));
+        EXPECT_EQ(m_board.m_bCanUndo, 1);
+        EXPECT_EQ(ObjectLayer(m_board), objects);
+        EXPECT_TRUE(m_window.m_rects.empty());
+    }
 }
 
 TEST_F(BoardTest, BlockedAndRefusedStepsChangeAndRedrawNothing)
@@ -130,18 +186,31 @@ TEST_F(BoardTest, CompletingPushIsSolvedAndASolvedMapAnswersEveryRealStepSo)
         "+^# .+",
         "++++++",
     });
+    // The board has no solution file and stands on map 1: a completion files
+    // the player's record of map 1.
+    ASSERT_EQ(m_board.m_nMap, 1);
+    const CBytes recorded = RecordBytes(1, false, {{1, 1, 2, 1}, {2, 1, 3, 1}});
     EXPECT_EQ(m_board.Step(1, 0), MOVE_PUSHED);
+    EXPECT_EQ(RecordsOf(m_board), CBytes{});
     EXPECT_EQ(m_board.Step(1, 0), MOVE_SOLVED);
-    EXPECT_EQ(m_board.m_pushHistory.size(), 2u); // the completing push is in the history
+    EXPECT_EQ(m_board.m_pushHistory.size(), 2u);
+    EXPECT_EQ(RecordsOf(m_board), recorded) << "the record ends with the completing push";
+
+    // Every target holds a box now: blocked steps report completion too, and
+    // hand the history over again (seen here on an emptied buffer)...
+    ClearRecords(m_board);
     m_window.m_rects.clear();
-    // Every target holds a box now: blocked steps report completion too...
     EXPECT_EQ(m_board.Step(1, 0), MOVE_SOLVED);
+    EXPECT_EQ(RecordsOf(m_board), recorded);
     EXPECT_EQ(m_board.Step(0, 1), MOVE_SOLVED);
     EXPECT_EQ(m_board.Step(-1, 0), MOVE_SOLVED);
-    // ...but the empty step returns at once.
+    // ...but the empty step returns at once, and records nothing.
+    ClearRecords(m_board);
     m_window.m_rects.clear();
     EXPECT_EQ(m_board.Step(0, 0), MOVE_BLOCKED);
     EXPECT_TRUE(m_window.m_rects.empty());
+    EXPECT_EQ(RecordsOf(m_board), CBytes{});
+    EXPECT_EQ(m_board.m_bRecordsDirty, 0);
 }
 
 TEST_F(BoardTest, StepNeverLeavesTheLayersWhateverTheOffset)
