@@ -101,22 +101,24 @@ TEST_F(BoardTest, ChangingMapStopsTheSolverAndWaitsAtMostAHundredMilliseconds)
 
 TEST_F(BoardTest, KeeperPositionIsFixedByDrawingNotByLoading)
 {
+    // Maps whose keepers all start on different cells, so that a load that
+    // set the keeper itself would show.
+    struct CCase {
+        int map, keeperX, keeperY;
+    };
     CBoard fresh;
-    ASSERT_EQ(fresh.LoadMap(1), 1);
-    EXPECT_EQ(fresh.m_nKeeperX, 0);
-    EXPECT_EQ(fresh.m_nKeeperY, 0);
-    fresh.DrawAll();
-    EXPECT_EQ(fresh.m_nKeeperX, 4);
-    EXPECT_EQ(fresh.m_nKeeperY, 4);
-    ASSERT_EQ(fresh.LoadMap(98), 1);
-    EXPECT_EQ(fresh.m_nKeeperX, 4); // still map 1's
-    fresh.DrawAll();
-    EXPECT_EQ(fresh.m_nKeeperX, 4);
-    EXPECT_EQ(fresh.m_nKeeperY, 4);
-    ASSERT_EQ(fresh.LoadMap(134), 1);
-    fresh.DrawAll();
-    EXPECT_EQ(fresh.m_nKeeperX, 1);
-    EXPECT_EQ(fresh.m_nKeeperY, 1);
+    int prevX = 0, prevY = 0; // nothing drawn yet
+    for (const CCase c : {CCase{1, 4, 4}, CCase{2, 3, 1}, CCase{134, 1, 1}, CCase{3, 1, 3}, CCase{6, 11, 8}}) {
+        SCOPED_TRACE(c.map);
+        ASSERT_EQ(fresh.LoadMap(c.map), 1);
+        EXPECT_EQ(fresh.m_nKeeperX, prevX) << "still the previous map's keeper";
+        EXPECT_EQ(fresh.m_nKeeperY, prevY);
+        fresh.DrawAll();
+        EXPECT_EQ(fresh.m_nKeeperX, c.keeperX);
+        EXPECT_EQ(fresh.m_nKeeperY, c.keeperY);
+        prevX = c.keeperX;
+        prevY = c.keeperY;
+    }
 }
 
 TEST(CatalogueExtent, ScansOnlyTheFirstRowAndColumn)

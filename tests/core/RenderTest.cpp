@@ -68,14 +68,19 @@ TEST_F(RenderTest, TileTableCoversBoxesKeeperAndTargetsOnEveryFloor)
         "+* #    +",
         "+++++++++",
     });
-    // Put the keeper onto a dead square and a target to see both keeper tiles.
+    // Put the keeper onto a dead square and a target to see both keeper tiles,
+    // and a box onto dead floor (the guard off lets a push put it there).
     m_board.m_objects[1][1] = 0;
     m_board.m_objects[1][2] = CELL_KEEPER;
+    m_board.m_objects[3][1] = CELL_BOX;
     m_board.DrawAll();
     const int ox = m_board.ViewOffsetX(), oy = m_board.ViewOffsetY();
     EXPECT_EQ(TileAt(ox + 1, oy + 2), TILE_KEEPER); // keeper on dead floor looks like on floor
-    EXPECT_EQ(TileAt(ox + 3, oy + 1), TILE_FLOOR);  // dead floor looks like floor
+    EXPECT_EQ(TileAt(ox + 3, oy + 1), TILE_BOX);    // and so does a box on dead floor
     EXPECT_EQ(TileAt(ox + 3, oy + 2), TILE_BOX);
+    m_board.m_objects[3][1] = 0;
+    m_board.DrawCell(3, 1);
+    EXPECT_EQ(TileAt(ox + 3, oy + 1), TILE_FLOOR); // dead floor looks like floor
     EXPECT_EQ(TileAt(ox + 4, oy + 1), TILE_TARGET);
     EXPECT_EQ(TileAt(ox + 5, oy + 1), TILE_BOX_ON_TARGET);
     m_board.m_objects[1][2] = 0;
