@@ -21,22 +21,36 @@ void ShowPoolPositions(CBoard& board, CSolverSearch& search)
 void CBoard::RunSolver(const CSolverInput& input)
 {
     CSolverControl& control = *m_pSolverControl;
-    std::lock_guard<std::mutex> search(control.m_searchMutex);
+    {
+        std::lock_guard<std::mutex> visit(control.m_visitMutex);
+        // A stop since the position was taken: the player has left the map (or
+        // the game is closing). The thread started for the map now loaded comes
+        // after this one; this one does nothing at all.
+        if (m_nSolverCommand.Stops() != input.nStops)
+            return;
+        if (m_nSolverCommand.load() != SOLVER_CMD_STOP) {
+            if (control.m_nClaimedVisit == input.nStops) {
+                // The loaded map loaded again: this visit has its search. Once
+                // that search is over, the status is left at running, with no
+                // search behind it.
+                if (control.m_bClaimedSearchEnded)
+                    m_nSolverStatus.store(SOLVER_RUNNING);
+                return;
+            }
+            control.m_nClaimedVisit = input.nStops;
+            control.m_bClaimedSearchEnded = false;
+        }
+    }
 
-    // A stop since the position was taken: the player has left the map (or the
-    // game is closing). The thread started for the map now loaded comes after
-    // this one; this one does nothing at all.
+    std::lock_guard<std::mutex> search(control.m_searchMutex);
     if (m_nSolverCommand.Stops() != input.nStops)
-        return;
+        return; // left while the previous search was ending
     if (m_nSolverCommand.load() == SOLVER_CMD_STOP) {
         // The map has a solver record.
         m_nSolverStatus.store(SOLVER_FINISHED);
         return;
     }
     m_nSolverStatus.store(SOLVER_RUNNING);
-    // The loaded map loaded again: this visit of it has had its search.
-    if (control.m_nSearchedVisit == input.nStops)
-        return;
     control.m_nSearchedVisit = input.nStops;
     m_nSolverMap = input.nMap;
 
@@ -82,7 +96,15 @@ bool CBoard::SearchPushes()
         if (m_nSolverCommand.StoppedSince(nStops))
             nStatus = SOLVER_STOPPED;
     }
-    m_nSolverStatus.store(nStatus);
+    {
+        // The final status and the end of the visit's search, together: a
+        // thread of the same visit that comes later sees both or neither.
+        CSolverControl& control = *m_pSolverControl;
+        std::lock_guard<std::mutex> visit(control.m_visitMutex);
+        m_nSolverStatus.store(nStatus);
+        if (control.m_nClaimedVisit == static_cast<int64_t>(nStops))
+            control.m_bClaimedSearchEnded = true;
+    }
     switch (nStatus) {
     case SOLVER_FINISHED: Platform().Beep(BEEP_OK); return true;
     case SOLVER_NO_SOLUTION: Platform().Beep(BEEP_QUESTION); break;

@@ -43,9 +43,19 @@ struct CSolverControl {
     // Held for the whole of a thread's run on the board, so that a search never
     // starts while the previous one still uses the work area.
     std::mutex m_searchMutex;
-    // Under m_searchMutex: the stop count of the map visit whose search began
-    // last (-1: none yet), so that a visit is searched once.
+    // Under m_searchMutex: the stop count of the map visit being searched, or
+    // searched last (-1: none yet).
     int64_t m_nSearchedVisit = -1;
+
+    // Which visit of a map has had its search handed out, and whether that
+    // search has ended. A thread started by loading the loaded map again looks
+    // here before it would wait for the search lock: while the visit's search
+    // is still to come or under way it leaves at once, and the search's own
+    // final status stands. The lock also orders that thread's status with the
+    // search's final one.
+    std::mutex m_visitMutex;
+    int64_t m_nClaimedVisit = -1;       // under m_visitMutex
+    bool m_bClaimedSearchEnded = false; // under m_visitMutex
 
     // A thread's way in: false once the board has closed.
     bool Enter()

@@ -6,6 +6,7 @@
 
 #include "solver/SolverThread.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -224,6 +225,47 @@ TEST_F(SolverThreadTest, LoadingTheMapUnderARunningSearchLeavesItAlone)
     // The first search ran to its end and gave up; the second made none.
     EXPECT_EQ(Beeps(), (std::vector<BeepTone>{BEEP_ERROR}));
     EXPECT_EQ(m_board.m_nSolverMap, 20);
+}
+
+TEST_F(SolverThreadTest, ReloadingTheMapUnderItsSearchLeavesTheSearchsOwnStatus)
+{
+    // Map 6 is loaded and then loaded again before its search has ended. The
+    // records lock, held here, keeps the search from ending: it waits at the
+    // recording of its solution, still running.
+    LoadCatalogueMap(6);
+    StartSolverThread(m_board);
+    auto firstThread = TakeThread();
+    LoadCatalogueMap(6);
+    StartSolverThread(m_board);
+    auto secondThread = TakeThread();
+    const size_t nSleeps = Sleeps();
+
+    std::unique_lock<std::mutex> holdRecording(m_board.m_recordsLock);
+    std::thread first(firstThread);
+    AwaitRunning(m_board);
+    // The thread of the second load sees that this visit of the map has its
+    // search, and ends without waiting for it.
+    std::atomic<bool> bSecondEnded{false};
+    std::thread second([&] {
+        secondThread();
+        bSecondEnded = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!bSecondEnded && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_TRUE(bSecondEnded) << "the second thread waited for the running search";
+    EXPECT_EQ(m_board.m_nSolverStatus.load(), SOLVER_RUNNING);
+    holdRecording.unlock();
+    first.join();
+    second.join();
+
+    // Both threads are over: the status is the search's own, and the next
+    // change of map has nothing to wait for.
+    EXPECT_EQ(m_board.m_nSolverStatus.load(), SOLVER_FINISHED);
+    EXPECT_EQ(Beeps(), (std::vector<BeepTone>{BEEP_OK}));
+    EXPECT_EQ(m_board.m_nRecordPushes, 22u);
+    LoadCatalogueMap(1);
+    EXPECT_EQ(Sleeps(), nSleeps);
 }
 
 TEST_F(SolverThreadTest, ComingBackToAMapWithoutASolutionSearchesItAgain)
