@@ -1,7 +1,7 @@
 #include "platform/qt/CQtPlatform.h"
 
 #include "platform/Thread.h"
-#include "platform/qt/SystemBeep.h"
+#include "platform/qt/SoundPlayer.h"
 #include "platform/qt/UiThread.h"
 
 #include <QDesktopServices>
@@ -48,19 +48,16 @@ void CQtPlatform::MessageBox(IBoardWindow* owner, const std::string& text, const
 
 void CQtPlatform::Beep(BeepTone tone)
 {
-    // The solver beeps from its own thread; a queued call brings the sound over.
-    QPointer<CQtPlatform> self = this;
-    RunOnUiThread(
-        [self, tone] {
-            if (self)
-                self->SoundBeep(tone);
-        },
-        false);
+    // Sounded from the calling thread, the solver's included: the sound has a
+    // thread of its own, so the beep is heard when the search ends, even while
+    // the user-interface thread walks, pauses or waits.
+    SoundBeep(tone);
 }
 
 void CQtPlatform::SoundBeep(BeepTone tone)
 {
-    PlaySystemBeep(tone);
+    // The tone's sound from the desktop's sound theme, or else the bell.
+    PlayBeepSound(tone);
 }
 
 void CQtPlatform::Sleep(int ms)

@@ -15,7 +15,8 @@ class CQtPlatform : public QObject, public IPlatform {
     // A modal box with an OK button, owned by the board view when owner is the
     // view, by no window when owner is null. CR LF and LF both break the line.
     void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override;
-    // Safe from any thread: the sound itself is made on the user-interface thread.
+    // Safe from any thread, and heard at once: the sound is handed straight to
+    // the sound's own thread, not queued behind the user-interface thread.
     void Beep(BeepTone tone) override;
     void Sleep(int ms) override;
     bool OpenUrl(const std::string& url) override;
@@ -33,6 +34,6 @@ class CQtPlatform : public QObject, public IPlatform {
     void CommandsNeedUpdate();
 
   protected:
-    // Called on the user-interface thread for every beep.
+    // Called for every beep, on the thread that beeps.
     virtual void SoundBeep(BeepTone tone);
 };

@@ -93,6 +93,8 @@ public:
     CSoundPlayer()
     {
         m_thread.setObjectName(QStringLiteral("sound"));
+        // Deleted with the application, on its thread, whichever thread beeped first.
+        m_thread.moveToThread(QCoreApplication::instance()->thread());
         m_pWorker = new CSoundWorker;
         m_pWorker->moveToThread(&m_thread);
         m_thread.start(QThread::LowPriority);
@@ -121,8 +123,8 @@ private:
     static void Stop();
 };
 
-// Made by the first beep. Beeps arrive on the user-interface thread, but the
-// lock keeps a stray caller from another thread safe.
+// Made by the first beep, which may come from the user-interface thread or
+// from the solver's; the lock keeps the two apart.
 QBasicMutex g_playerLock;
 CSoundPlayer* g_pPlayer = nullptr;
 

@@ -42,7 +42,12 @@ class CRecordingPlatform : public CQtPlatform {
     {
         m_messages.push_back({owner, text, caption, icon});
     }
-    void Sleep(int ms) override { m_sleeps.push_back(ms); }
+    void Sleep(int ms) override
+    {
+        m_sleeps.push_back(ms);
+        if (m_onSleep)
+            m_onSleep(ms);
+    }
     bool OpenUrl(const std::string& url) override
     {
         m_urls.push_back(url);
@@ -67,16 +72,30 @@ class CRecordingPlatform : public CQtPlatform {
         return m_threads.empty() ? std::function<void()>() : m_threads.back();
     }
 
+    // The beeps heard so far, from whichever thread.
+    std::vector<BeepTone> Beeps()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_beeps;
+    }
+
     std::vector<CRecordedMessage> m_messages;
     std::vector<int> m_sleeps;
     std::vector<std::string> m_urls;
+    std::function<void(int)> m_onSleep; // called on every pause, after it is noted
 
   protected:
-    void SoundBeep(BeepTone) override {}
+    // Noted, not played.
+    void SoundBeep(BeepTone tone) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_beeps.push_back(tone);
+    }
 
   private:
     std::mutex m_mutex;
     std::vector<std::function<void()>> m_threads;
+    std::vector<BeepTone> m_beeps;
 };
 
 // Deals with the modal dialogs a command opens: a short polling timer finds

@@ -6,6 +6,8 @@
 #include "app/CommandIds.h"
 #include "render/WindowGeometry.h"
 
+#include <thread>
+
 namespace {
 
 const std::string DEAD = "Please do not do like this,\notherwise it can not be moved out!";
@@ -171,6 +173,30 @@ class InputTest : public QObject {
         game.Click(game.CellCentre(5, 2)); // the last push would end on dead (6, 2)
         ExpectMessage(game, DEAD, MSGICON_INFORMATION);
         QCOMPARE(game.m_board.m_objects[5][2], CELL_BOX);
+    }
+
+    // A search that ends while the keeper walks is heard then, not once the
+    // walk is over and the window gets back to its event loop.
+    void theSolversBeepSoundsDuringAWalk()
+    {
+        CGameHarness game;
+        game.m_pFrame->ExecuteCommand(ID_OPTION_NEXTMAP); // map 2: keeper on (3, 1)
+        std::function<void()> search = game.m_platform.LastThread();
+        QVERIFY(search);
+        // The whole search runs in the walk's first pause; every pause notes
+        // how many beeps have sounded by its end.
+        std::vector<size_t> beepsAtPause;
+        game.m_platform.m_onSleep = [&](int) {
+            if (search) {
+                std::thread(search).join();
+                search = nullptr;
+            }
+            beepsAtPause.push_back(game.m_platform.Beeps().size());
+        };
+        game.Click(game.CellCentre(1, 3)); // four steps over dead floor
+        QCOMPARE(int(game.m_board.m_nKeeperY), 3);
+        QCOMPARE(beepsAtPause, std::vector<size_t>(4, 1));
+        QCOMPARE(game.m_platform.Beeps(), std::vector<BeepTone>{BEEP_OK});
     }
 
     void onlyTheLeftButtonClicks()

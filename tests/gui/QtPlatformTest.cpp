@@ -119,19 +119,21 @@ class QtPlatformTest : public QObject {
         QCOMPARE(CQtPlatform::OwnerWidget(nullptr), static_cast<QWidget*>(nullptr));
     }
 
-    // The solver beeps from its own thread: the sound is made on the
-    // user-interface thread, once the event loop gets to it.
-    void aBeepFromAnotherThreadIsQueued()
+    // The solver beeps from its own thread: the sound is made there and then,
+    // while the user-interface thread is still busy (here: waiting for the
+    // solver), not when it next gets back to its event loop.
+    void aBeepSoundsOnTheThreadThatBeeps()
     {
         CBeepWatchingPlatform platform;
         std::thread solver([&] { platform.Beep(BEEP_QUESTION); });
         solver.join();
-        QCOMPARE(platform.m_nBeeps.load(), 0);
-        QTRY_COMPARE(platform.m_nBeeps.load(), 1);
-        QVERIFY(!platform.m_bOffUiThread);
+        QCOMPARE(platform.m_nBeeps.load(), 1);
+        QVERIFY(platform.m_bOffUiThread);
 
+        platform.m_bOffUiThread = false;
         platform.Beep(BEEP_OK); // on the user-interface thread: at once
         QCOMPARE(platform.m_nBeeps.load(), 2);
+        QVERIFY(!platform.m_bOffUiThread);
     }
 
     void commandStateChangesArriveOnTheUiThread()
