@@ -35,6 +35,16 @@ const std::vector<std::string> ALMOST_DONE = {
 class InputTest : public QObject {
     Q_OBJECT
 
+    // The view's area as the window shows it now: the screen's copy of the
+    // top-level window, which only a real paint brings up to date.
+    static QImage OnScreen(CGameHarness& game)
+    {
+        const QPoint origin = game.m_pView->mapTo(game.m_pFrame, QPoint(0, 0));
+        return game.m_pFrame->screen()
+            ->grabWindow(game.m_pFrame->winId(), origin.x(), origin.y(), game.m_pView->width(), game.m_pView->height())
+            .toImage();
+    }
+
     static void ExpectMessage(CGameHarness& game, const std::string& text, MsgIcon icon)
     {
         QCOMPARE(game.m_platform.m_messages.size(), size_t(1));
@@ -74,14 +84,18 @@ class InputTest : public QObject {
         QVERIFY(game.m_platform.m_messages.empty());
     }
 
-    // A step is drawn the moment it is made, straight through to the screen.
+    // A step is drawn the moment it is made, straight through to the screen:
+    // before the key's handling returns to the event loop, the window's own
+    // pixels (what the platform was handed, not a fresh rendering) show it.
     void aStepShowsAtOnce()
     {
         CGameHarness game;
+        QVERIFY(QTest::qWaitForWindowExposed(game.m_pFrame));
+        QCoreApplication::processEvents(); // whatever was still to be painted
         const QPoint up = game.CellCentre(4, 3);
-        QImage before = game.m_pView->grab().toImage();
+        const QImage before = OnScreen(game);
         game.Key(Qt::Key_Up);
-        const QImage after = game.m_pView->grab().toImage();
+        const QImage after = OnScreen(game);
         QVERIFY(before.pixel(up) != after.pixel(up));
         // The board's own picture and the screen agree cell for cell.
         const CBitmap& bmp = game.m_board.m_bmpBoard;
