@@ -22,6 +22,9 @@ struct CSolverInput;
 
 constexpr int TILE_SIZE = 30;
 constexpr int TILE_COUNT = 8;
+// The tile strip: the tiles side by side, one row of TILE_SIZE pixels high.
+constexpr int TILE_STRIP_WIDTH = TILE_COUNT * TILE_SIZE;
+constexpr int TILE_STRIP_HEIGHT = TILE_SIZE;
 constexpr int BOARD_BMP_WIDTH = GRID_COLS * TILE_SIZE;  // 600
 constexpr int BOARD_BMP_HEIGHT = GRID_ROWS * TILE_SIZE; // 480
 
