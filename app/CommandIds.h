@@ -21,6 +21,3 @@ constexpr int ID_DEFAULT_HELP = 57671;
 constexpr int ID_NEXT_PANE = 57680;
 constexpr int ID_PREV_PANE = 57681;
 constexpr int ID_VIEW_TOOLBAR = 59392;
-
-// The application's title (string 57344).
-constexpr const char* APP_TITLE = "Voskel Dorrin";

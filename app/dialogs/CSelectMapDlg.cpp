@@ -1,8 +1,8 @@
 #include "app/dialogs/CSelectMapDlg.h"
 
 #include "app/dialogs/CDialogUnits.h"
-#include "app/dialogs/GameSettings.h"
 #include "app/dialogs/MapNumberText.h"
+#include "generated/GameInfo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +60,7 @@ void CSelectMapDlg::accept()
         const QString text = check == MapNumberCheck::NOT_AN_INTEGER
                                  ? QStringLiteral("Please enter an integer.")
                                  : QStringLiteral("Please enter an integer between %1 and %2.").arg(MIN_MAP).arg(MAX_MAP);
-        QMessageBox::warning(this, QString::fromUtf8(GAME_TITLE), text);
+        QMessageBox::warning(this, QString::fromUtf8(GAME_NAME), text);
         m_pEdit->setFocus();
         m_pEdit->selectAll();
         return;

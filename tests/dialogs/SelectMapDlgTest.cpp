@@ -1,6 +1,5 @@
 #include "ModalBoxCatcher.h"
 #include "app/dialogs/CSelectMapDlg.h"
-#include "app/dialogs/GameSettings.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +88,7 @@ private slots:
         QCOMPARE(boxes.m_boxes.size(), size_t(1));
         QCOMPARE(boxes.m_boxes[0].text, warning);
         QCOMPARE(boxes.m_boxes[0].icon, QMessageBox::Warning);
-        QCOMPARE(boxes.m_boxes[0].caption, QString::fromUtf8(GAME_TITLE));
+        QCOMPARE(boxes.m_boxes[0].caption, QStringLiteral("Voskel Dorrin"));
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.m_nMap, 3);
         // Back in the field, the text selected to be typed over. (The test
