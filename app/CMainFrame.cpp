@@ -21,7 +21,7 @@
 
 namespace {
 
-// The framework's share of the commands: leaving, the toolbar, help.
+// The main window's own commands: leaving, the toolbar, help.
 const CCommandEntry<CMainFrame> FRAME_COMMANDS[] = {
     {ID_APP_EXIT, &CMainFrame::OnAppExit, nullptr},
     {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar, &CMainFrame::OnUpdateViewToolBar},
