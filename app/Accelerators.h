@@ -1,5 +1,5 @@
 #pragma once
-// Accelerator table 128: the keys that send a command wherever the focus is
+// The accelerator table: the keys that send a command wherever the focus is
 // in the main window. Nine entries, nothing more.
 
 #include <QKeySequence>

@@ -8,6 +8,7 @@
 #include "app/MainToolBar.h"
 #include "app/StringTable.h"
 #include "app/dialogs/HowTo.h"
+#include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
 #include "render/WindowGeometry.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-// The framework's share of the commands: leaving, the toolbar, help.
+// The main window's own commands: leaving, the toolbar, help.
 const CCommandEntry<CMainFrame> FRAME_COMMANDS[] = {
     {ID_APP_EXIT, &CMainFrame::OnAppExit, nullptr},
     {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar, &CMainFrame::OnUpdateViewToolBar},
@@ -42,7 +43,7 @@ CMainFrame::CMainFrame(CBoard& board, CCmdTarget* pApp) : m_board(board), m_pApp
     // maximize button. FitToView fixes the size, so nobody can resize it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(APP_TITLE));
+    setWindowTitle(QString::fromUtf8(GAME_NAME));
     // The toolbar snaps into place at once: an animated layout would leave
     // the view in passing sizes while the frame measures its margins.
     setAnimated(false);

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: menu 141, toolbar 128, accelerator table 128 and the board
+// The main window: the menu, the toolbar, the accelerator table and the board
 // view. It cannot be resized; after every load it takes the size at which
 // exactly the view area shows below the menu and the toolbar.
 

@@ -1,6 +1,5 @@
 #pragma once
-// Command numbers shared by the menu, the toolbar and the accelerator keys,
-// and the numbers of the window's resources.
+// Command numbers shared by the menu, the toolbar and the accelerator keys.
 
 // The game's own commands.
 constexpr int ID_GAME_SELECTMAP = 32772;
@@ -10,7 +9,8 @@ constexpr int ID_OPTION_PRIORMAP = 32778;
 constexpr int ID_OPTION_NEXTMAP = 32779;
 constexpr int ID_HELP_HOWTO = 32786;
 
-// Commands with the numbers the classic desktop framework gives them.
+// The standard commands of a desktop program: undo, About, exit, help, moving
+// between panes and showing the toolbar.
 constexpr int ID_EDIT_UNDO = 57643;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
@@ -21,10 +21,3 @@ constexpr int ID_DEFAULT_HELP = 57671;
 constexpr int ID_NEXT_PANE = 57680;
 constexpr int ID_PREV_PANE = 57681;
 constexpr int ID_VIEW_TOOLBAR = 59392;
-
-// Resources.
-constexpr int IDR_MAINFRAME = 128; // accelerator table, toolbar, its buttons, icon
-constexpr int IDR_MAINMENU = 141;
-
-// The application's title (string 57344).
-constexpr const char* APP_TITLE = "Voskel Dorrin";

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int STRIP_WIDTH = TILE_COUNT * TILE_SIZE;
-constexpr int STRIP_HEIGHT = TILE_SIZE;
-
 // The picture at path. The pictures are compiled into the program, so this
 // cannot fail in a sound build; should one be damaged, a plain grey picture of
 // the right size keeps the game playable instead of drawing garbage.
@@ -29,11 +26,11 @@ QImage LoadSized(const QString& path, int w, int h)
 
 std::vector<uint32_t> LoadTileStrip()
 {
-    const QImage strip = LoadSized(QStringLiteral(":/res/tiles.xpm"), STRIP_WIDTH, STRIP_HEIGHT);
-    std::vector<uint32_t> pixels(static_cast<size_t>(STRIP_WIDTH) * STRIP_HEIGHT);
-    for (int y = 0; y < STRIP_HEIGHT; ++y) {
+    const QImage strip = LoadSized(QStringLiteral(":/res/tiles.xpm"), TILE_STRIP_WIDTH, TILE_STRIP_HEIGHT);
+    std::vector<uint32_t> pixels(static_cast<size_t>(TILE_STRIP_WIDTH) * TILE_STRIP_HEIGHT);
+    for (int y = 0; y < TILE_STRIP_HEIGHT; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(strip.constScanLine(y));
-        std::copy(row, row + STRIP_WIDTH, pixels.begin() + static_cast<ptrdiff_t>(y) * STRIP_WIDTH);
+        std::copy(row, row + TILE_STRIP_WIDTH, pixels.begin() + static_cast<ptrdiff_t>(y) * TILE_STRIP_WIDTH);
     }
     return pixels;
 }

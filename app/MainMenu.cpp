@@ -1,8 +1,26 @@
 #include "app/MainMenu.h"
 
 #include "app/CommandIds.h"
+#include "generated/GameInfo.h"
+
+#include <array>
+#include <cstddef>
 
 namespace {
+
+// Two texts joined at compile time, so a menu text can name the game.
+template <size_t A, size_t B>
+constexpr std::array<char, A + B - 1> Join(const char (&a)[A], const char (&b)[B])
+{
+    std::array<char, A + B - 1> out{};
+    for (size_t i = 0; i + 1 < A; ++i)
+        out[i] = a[i];
+    for (size_t i = 0; i < B; ++i)
+        out[A - 1 + i] = b[i];
+    return out;
+}
+
+constexpr auto ABOUT_TEXT = Join("&About ", GAME_NAME);
 
 constexpr CMenuItem GAME_ITEMS[] = {
     {ID_GAME_SELECTMAP, "Select &Map\tCtrl+M"},
@@ -24,7 +42,7 @@ constexpr CMenuItem OPTION_ITEMS[] = {
 constexpr CMenuItem HELP_ITEMS[] = {
     {ID_HELP_HOWTO, "&How to"},
     {0, nullptr},
-    {ID_APP_ABOUT, "&About Voskel Dorrin"},
+    {ID_APP_ABOUT, ABOUT_TEXT.data()},
 };
 
 constexpr CMenuPopup MENU[] = {

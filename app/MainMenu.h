@@ -1,5 +1,5 @@
 #pragma once
-// Menu 141: three popups. The text after a tab is the key shown beside the
+// The main menu: three popups. The text after a tab is the key shown beside the
 // item; it is only a label. Which keys really work is the accelerator table's
 // business, and Ctrl+R and Ctrl+A are not in it.
 

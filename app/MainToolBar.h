@@ -1,5 +1,5 @@
 #pragma once
-// Toolbar 128: eleven items, and the order of the eight button pictures in
+// The main toolbar: eleven items, and the order of the eight button pictures in
 // the strip toolbar.xpm (each 21 x 18).
 
 #include <span>

@@ -9,8 +9,9 @@
 
 namespace {
 
-// The dialog accepts up to this; the search for a loadable map stops here.
-constexpr int MAP_SEARCH_LIMIT = 10000;
+// The search for a loadable map goes one past the highest number the Select
+// Map dialog accepts, and no further.
+constexpr int MAP_SEARCH_LIMIT = CSelectMapDlg::MAX_MAP + 1;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "app/CGameApp.h"
 #include "app/GameArt.h"
 #include "board/CBoard.h"
+#include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 int main(int argc, char* argv[])
 {
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("voskel-dorrin"));
+    QApplication::setApplicationName(QString::fromUtf8(GAME_PROGRAM));
     CQtPlatform platform;
     SetPlatform(&platform);
 

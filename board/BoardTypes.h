@@ -50,6 +50,12 @@ struct CDirection {
 };
 constexpr CDirection DIRECTIONS[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
 
+// Whether (dx, dy) is one of those four steps.
+constexpr bool IsUnitStep(int dx, int dy)
+{
+    return (dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1));
+}
+
 // One push: the keeper's cell before it (x0, y0) and after it (x1, y1), which is
 // the cell the box stood on. The box ends on (2*x1 - x0, 2*y1 - y0). These four
 // bytes, in this order, are also what the solution file stores.

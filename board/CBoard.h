@@ -22,6 +22,9 @@ struct CSolverInput;
 
 constexpr int TILE_SIZE = 30;
 constexpr int TILE_COUNT = 8;
+// The tile strip: the tiles side by side, one row of TILE_SIZE pixels high.
+constexpr int TILE_STRIP_WIDTH = TILE_COUNT * TILE_SIZE;
+constexpr int TILE_STRIP_HEIGHT = TILE_SIZE;
 constexpr int BOARD_BMP_WIDTH = GRID_COLS * TILE_SIZE;  // 600
 constexpr int BOARD_BMP_HEIGHT = GRID_ROWS * TILE_SIZE; // 480
 
@@ -126,13 +129,13 @@ public:
     uint8_t m_nStateSize = 0;
     char m_solverGrid[GRID_COLS][GRID_ROWS] = {};
 
-    // ---- Beyond the classic fields
+    // ---- The records lock, the demonstration list, the tile strip, the solution file
     // Guards the records state: m_hRecords, m_nRecordsLength, m_bRecordsDirty and
     // the current-record fields, which the solver thread records into too.
     std::mutex m_recordsLock;
     // The demonstration list of One Step Solution (records/StepDemo.cpp).
     CPushList m_demoList;
-    // The 240 x 30 tile strip as decoded by the front end.
+    // The tile strip (TILE_STRIP_WIDTH x TILE_STRIP_HEIGHT) as decoded by the front end.
     std::vector<uint32_t> m_tileStrip;
     // Where the solution file lives; empty for a board without one.
     std::string m_strSolutionFile;

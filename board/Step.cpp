@@ -1,14 +1,5 @@
 #include "board/CBoard.h"
 
-namespace {
-
-bool IsUnitStep(int dx, int dy)
-{
-    return (dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1));
-}
-
-} // namespace
-
 uint8_t CBoard::Step(int8_t dx, int8_t dy)
 {
     if (dx == 0 && dy == 0)

@@ -1,10 +1,10 @@
 # `cpack -G DEB` in the build folder: one package with everything that
 # `cmake --install` lays out, installed under /usr.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME voskel-dorrin)
+set(CPACK_PACKAGE_NAME ${VD_GAME_PROGRAM})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Voskel Dorrin developers")
-set(CPACK_PACKAGE_CONTACT "The Voskel Dorrin developers <help@voskel.example>")
+set(CPACK_PACKAGE_VENDOR "The ${VD_GAME_NAME} developers")
+set(CPACK_PACKAGE_CONTACT "The ${VD_GAME_NAME} developers <help@voskel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "warehouse-keeper puzzle game with 134 maps")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

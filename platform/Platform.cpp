@@ -9,7 +9,7 @@ namespace {
 
 class CQuietPlatform : public IPlatform {
 public:
-    void MessageBox(IBoardWindow*, const std::string&, const std::string&, MsgIcon) override {}
+    void MessageBox(IWindow*, const std::string&, const std::string&, MsgIcon) override {}
     void Beep(BeepTone) override {}
     void Sleep(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
     bool OpenUrl(const std::string&) override { return false; }

@@ -11,12 +11,18 @@ enum MsgIcon { MSGICON_INFORMATION, MSGICON_EXCLAMATION, MSGICON_ERROR };
 // Tones of the system beep.
 enum BeepTone { BEEP_OK, BEEP_ERROR, BEEP_QUESTION, BEEP_EXCLAMATION };
 
+// A window of the game that can own a message box: the board window, or a
+// dialog that refuses what was typed into it.
+class IWindow {
+public:
+    virtual ~IWindow() = default;
+};
+
 // The window the board draws into. Its one duty: bring a rectangle of the
 // board's offscreen picture to the screen, now (not at some later repaint),
 // so that a walk that blocks the user-interface thread still shows each step.
-class IBoardWindow {
+class IBoardWindow : public IWindow {
 public:
-    virtual ~IBoardWindow() = default;
     // Rectangle in view pixels; the same coordinates address the offscreen picture.
     virtual void ShowRect(int x, int y, int w, int h) = 0;
 };
@@ -25,7 +31,7 @@ class IPlatform {
 public:
     virtual ~IPlatform() = default;
     // A modal box with an OK button. owner may be null (no owner window).
-    virtual void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
+    virtual void MessageBox(IWindow* owner, const std::string& text, const std::string& caption,
                             MsgIcon icon) = 0;
     virtual void Beep(BeepTone tone) = 0;
     // Blocks the calling thread; walks and the demonstration pause with it.

@@ -11,7 +11,8 @@
 
 namespace {
 
-// The game's own wording, kept as it has always read.
+// The failure messages, word for word. They call the solution file
+// "ZuriZiv.dat" whatever its name is; the box's caption names the real file.
 const char* const TEXT_LOAD_NOT_FOUND = "Can not find the file \"ZuriZiv.dat\",game can not continue.";
 const char* const TEXT_LOAD_ERROR = "File error, game can not continue.";
 const char* const TEXT_SAVE_NOT_FOUND = "Can not find the file \"ZuriZiv.dat\",can not record.";

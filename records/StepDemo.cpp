@@ -15,11 +15,6 @@ namespace {
 
 constexpr int DEMO_PAUSE_MS = 50;
 
-bool IsUnitStep(int dx, int dy)
-{
-    return (dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1));
-}
-
 } // namespace
 
 void CBoard::StepDemo()

@@ -27,8 +27,6 @@ int TileForCell(char floor, char object)
     }
 }
 
-constexpr int STRIP_WIDTH = TILE_COUNT * TILE_SIZE;
-
 } // namespace
 
 void CBoard::InitView(IBoardWindow* pView)
@@ -39,7 +37,7 @@ void CBoard::InitView(IBoardWindow* pView)
 
 void CBoard::SetTileStrip(const uint32_t* pPixels)
 {
-    m_tileStrip.assign(pPixels, pPixels + STRIP_WIDTH * TILE_SIZE);
+    m_tileStrip.assign(pPixels, pPixels + TILE_STRIP_WIDTH * TILE_STRIP_HEIGHT);
 }
 
 void CBoard::DrawTile(int nTile, int px, int py)
@@ -51,7 +49,7 @@ void CBoard::DrawTile(int nTile, int px, int py)
             if (m_tileStrip.empty())
                 std::fill(dst, dst + TILE_SIZE, 0xff000000u | static_cast<uint32_t>(nTile) * 0x202020u);
             else
-                std::copy_n(m_tileStrip.data() + r * STRIP_WIDTH + nTile * TILE_SIZE, TILE_SIZE, dst);
+                std::copy_n(m_tileStrip.data() + r * TILE_STRIP_WIDTH + nTile * TILE_SIZE, TILE_SIZE, dst);
         }
     }
     if (m_pView)

@@ -1,6 +1,7 @@
 #include "render/WindowGeometry.h"
 
 #include "board/CBoard.h"
+#include "generated/GameInfo.h"
 
 #include <cstdio>
 
@@ -12,6 +13,6 @@ CSize ViewPixelSize(const CBoard& board)
 std::string WindowTitle(const CBoard& board)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "Voskel Dorrin - Map %d/%d", board.m_nMap, MAP_COUNT);
+    std::snprintf(text, sizeof text, "%s - Map %d/%d", GAME_NAME, board.m_nMap, MAP_COUNT);
     return text;
 }

@@ -3,6 +3,7 @@
 #include "app/dialogs/CDialogUnits.h"
 #include "app/dialogs/GameSettings.h"
 #include "app/dialogs/KeeperPortrait.h"
+#include "generated/GameInfo.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,14 @@ const char* const STORY_TEXT =
     "never pulled, and only one at a time, so a single thoughtless push can wedge "
     "one in a corner for good. Help Dorrin think ahead and put every crate where it "
     "belongs.";
+
+// The name and version line; the box spaces the name out with two blanks
+// between its words.
+QString NameAndVersion()
+{
+    return QString::fromUtf8(GAME_NAME).replace(QLatin1Char(' '), QLatin1String("  ")) + QLatin1Char(' ') +
+           QString::fromUtf8(GAME_VERSION);
+}
 
 QLabel* AddText(QWidget* pParent, QRect rc, const QString& text)
 {
@@ -47,7 +56,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent), m_wndMail(this)
     pPicture->setPixmap(portrait);
     pPicture->setGeometry(QRect(du.Rect(7, 7, 51, 50).topLeft(), portrait.size()));
 
-    AddText(this, du.Rect(65, 7, 103, 8), QStringLiteral("Voskel  Dorrin 1.0"));
+    AddText(this, du.Rect(65, 7, 103, 8), NameAndVersion());
     AddText(this, du.Rect(65, 18, 103, 8), QStringLiteral("Made by the Dorrin crew"));
     AddText(this, du.Rect(65, 29, 103, 8), QStringLiteral("Copyright (C) 2003"));
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Rounded like the dialog manager's MulDiv: n * num / den to the nearest pixel.
+// n * num / den to the nearest pixel, halves away from zero.
 int Scale(int n, int num, int den)
 {
     const long long p = static_cast<long long>(n) * num;

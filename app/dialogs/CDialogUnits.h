@@ -4,9 +4,8 @@
 
 // Positions and sizes of the dialogs are laid out in dialog units, which grow
 // with the dialog's font: a horizontal unit is a quarter of the font's average
-// character width, a vertical unit an eighth of its height. Measured the way
-// the classic dialog manager measures, so the dialogs keep their proportions
-// whatever the font turns out to be on this desktop.
+// character width, a vertical unit an eighth of its height. So the dialogs
+// keep their proportions whatever the font turns out to be on this desktop.
 class CDialogUnits {
 public:
     explicit CDialogUnits(const QFont& font);

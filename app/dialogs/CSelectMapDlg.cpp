@@ -1,12 +1,11 @@
 #include "app/dialogs/CSelectMapDlg.h"
 
 #include "app/dialogs/CDialogUnits.h"
-#include "app/dialogs/GameSettings.h"
 #include "app/dialogs/MapNumberText.h"
+#include "generated/GameInfo.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -60,7 +59,7 @@ void CSelectMapDlg::accept()
         const QString text = check == MapNumberCheck::NOT_AN_INTEGER
                                  ? QStringLiteral("Please enter an integer.")
                                  : QStringLiteral("Please enter an integer between %1 and %2.").arg(MIN_MAP).arg(MAX_MAP);
-        QMessageBox::warning(this, QString::fromUtf8(GAME_TITLE), text);
+        Platform().MessageBox(this, text.toStdString(), GAME_NAME, MSGICON_EXCLAMATION);
         m_pEdit->setFocus();
         m_pEdit->selectAll();
         return;

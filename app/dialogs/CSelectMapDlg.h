@@ -1,12 +1,15 @@
 #pragma once
+#include "platform/Platform.h"
+
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
 
 // Asks for a map number, 0 to 9999. m_nMap is shown when the dialog opens and
-// holds the entered number after it ends with OK.
-class CSelectMapDlg : public QDialog {
+// holds the entered number after it ends with OK. What it refuses, it says in
+// a message box of its own, through the platform like every message box.
+class CSelectMapDlg : public QDialog, public IWindow {
     Q_OBJECT
 public:
     explicit CSelectMapDlg(QWidget* pParent = nullptr);

@@ -1,6 +1,5 @@
 #include "app/dialogs/HowTo.h"
 
-#include "app/dialogs/GameSettings.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -8,11 +7,21 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace {
+
+// The how-to page is installed with the game, beside its other data. The
+// build sets both paths: the installed one relative to the executable's own
+// folder (the layout the install rules lay down), and the page in the source
+// tree, which a game run straight from its build folder falls back to.
+constexpr char HOWTO_INSTALLED_PATH[] = VD_HOWTO_INSTALLED_PATH;
+constexpr char HOWTO_SOURCE_PATH[] = VD_SOURCE_RES_DIR "/howto.html";
+
+} // namespace
+
 QString HowToPagePath()
 {
     // Installed beside the game first; then the source tree, for a game run
-    // from its build folder. cleanPath works on the text alone, which the
-    // source-tree path needs (it climbs out of a header's name).
+    // from its build folder.
     const QString candidates[] = {
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                         QString::fromUtf8(HOWTO_INSTALLED_PATH)),

@@ -13,9 +13,9 @@
 
 CQtPlatform::CQtPlatform(QObject* pParent) : QObject(pParent) {}
 
-QWidget* CQtPlatform::OwnerWidget(IBoardWindow* owner)
+QWidget* CQtPlatform::OwnerWidget(IWindow* owner)
 {
-    // The board view is both a QWidget and the board's window.
+    // The game's windows (the board view, the dialogs) are QWidgets as well.
     return dynamic_cast<QWidget*>(owner);
 }
 
@@ -27,7 +27,7 @@ QString CQtPlatform::MessageText(const std::string& text)
     return s;
 }
 
-void CQtPlatform::MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon)
+void CQtPlatform::MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon)
 {
     QMessageBox::Icon qicon = QMessageBox::Information;
     if (icon == MSGICON_EXCLAMATION)

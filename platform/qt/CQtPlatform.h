@@ -12,9 +12,10 @@ class CQtPlatform : public QObject, public IPlatform {
   public:
     explicit CQtPlatform(QObject* pParent = nullptr);
 
-    // A modal box with an OK button, owned by the board view when owner is the
-    // view, by no window when owner is null. CR LF and LF both break the line.
-    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override;
+    // A modal box with an OK button, owned by the window owner stands for (the
+    // board view, a dialog), by no window when owner is null. CR LF and LF
+    // both break the line.
+    void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override;
     // Safe from any thread, and heard at once: the sound is handed straight to
     // the sound's own thread, not queued behind the user-interface thread.
     void Beep(BeepTone tone) override;
@@ -25,8 +26,8 @@ class CQtPlatform : public QObject, public IPlatform {
     // thread, from its event loop.
     void CommandStateChanged() override;
 
-    // The widget that stands for a board window (null when it is none).
-    static QWidget* OwnerWidget(IBoardWindow* owner);
+    // The widget that stands for a window of the game (null when it is none).
+    static QWidget* OwnerWidget(IWindow* owner);
     // A core message as a box shows it: CR LF and a lone CR become LF.
     static QString MessageText(const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "platform/qt/SoundPlayer.h"
 
+#include "generated/GameInfo.h"
 #include "platform/SoundTheme.h"
 
 #include <QApplication>
@@ -60,8 +61,8 @@ private:
                 m_pContext = nullptr;
                 m_bContextFailed = true;
             } else {
-                ca_context_change_props(m_pContext, CA_PROP_APPLICATION_NAME, "Voskel Dorrin",
-                                        CA_PROP_APPLICATION_ICON_NAME, "voskel-dorrin", nullptr);
+                ca_context_change_props(m_pContext, CA_PROP_APPLICATION_NAME, GAME_NAME,
+                                        CA_PROP_APPLICATION_ICON_NAME, GAME_PROGRAM, nullptr);
             }
         }
         return m_pContext;

@@ -18,7 +18,8 @@ struct CFixedMap {
     std::vector<std::string> rows;
 };
 
-// The fifteen maps the rest of the game and its tests rely on, exactly as first written.
+// The fifteen maps the rest of the game and its tests rely on, cell by cell:
+// the catalogue must hold each of them unchanged.
 const std::vector<CFixedMap>& FixedMaps()
 {
     static const std::vector<CFixedMap> maps = {

@@ -29,6 +29,17 @@ inline std::vector<CPushEntry> SomeEntries(size_t n, int seed = 0)
     return entries;
 }
 
+// "M<map>\r\n", the line a record starts with. Appended piece by piece:
+// "M" + std::to_string(map) draws a false -Wrestrict from gcc 12 when inlined
+// in an optimised build.
+inline std::string RecordHead(int map)
+{
+    std::string head = "M";
+    head += std::to_string(map);
+    head += "\r\n";
+    return head;
+}
+
 // "M<map>\r\n{...}\r\n" or "M<map>\r\n[...]\r\n".
 inline CBytes RecordBytes(int map, bool solver, const std::vector<CPushEntry>& entries)
 {
@@ -78,7 +89,7 @@ inline void FillList(CPushList& list, const std::vector<CPushEntry>& entries)
 // How many records the buffer holds for map, counted the plain way.
 inline int CountRecordsOf(const CBytes& buffer, int map)
 {
-    const CBytes head = Text("M" + std::to_string(map) + "\r\n");
+    const CBytes head = Text(RecordHead(map));
     int n = 0;
     for (auto it = buffer.begin(); (it = std::search(it, buffer.end(), head.begin(), head.end())) != buffer.end(); ++it)
         ++n;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace solver_test;
@@ -24,11 +25,13 @@ struct CSearchFigures {
 // their push count.
 void ExpectPoolInvariants(const CSolverSearch& search)
 {
-    std::set<std::vector<uint8_t>> keys;
+    // Keys as strings of bytes: a set of byte vectors draws a false
+    // -Wstringop-overread from gcc 12 in an optimised build.
+    std::set<std::string> keys;
     std::vector<int> depth(search.StateCount(), 0);
     for (uint32_t s = 0; s < search.StateCount(); ++s) {
         const uint8_t* p = search.State(s);
-        ASSERT_TRUE(keys.insert({p, p + search.KeySize()}).second) << "state " << s << " committed twice";
+        ASSERT_TRUE(keys.insert(std::string(p, p + search.KeySize())).second) << "state " << s << " committed twice";
         for (int k = 1; k < search.BoxCount(); ++k)
             ASSERT_LT(p[k - 1], p[k]) << "boxes out of order in state " << s;
         const int64_t nParent = search.LinkOf(p);
@@ -60,13 +63,16 @@ TEST(SolverSearch, CatalogueFigures)
         CSolverSearch search(CatalogueInput(f.nMap));
         ASSERT_TRUE(search.InitSolver());
         EXPECT_EQ(search.SearchPushes(RunCommand()), f.end);
-        if (f.nStates)
+        if (f.nStates) {
             EXPECT_EQ(search.StateCount(), f.nStates);
+        }
         ExpectPoolInvariants(search);
-        if (f.end == ESearchEnd::SOLVED)
+        if (f.end == ESearchEnd::SOLVED) {
             EXPECT_EQ(search.ExtractSolution().size(), f.nPushes);
-        if (f.end == ESearchEnd::NO_SOLUTION)
+        }
+        if (f.end == ESearchEnd::NO_SOLUTION) {
             EXPECT_EQ(search.CursorSlot(), search.StateCount()) << "every state expanded";
+        }
     }
 }
 

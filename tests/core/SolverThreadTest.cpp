@@ -2,6 +2,7 @@
 // which stop, what gets recorded and what is heard. The fake platform keeps
 // started threads; a test runs them in turn (RunThreads) or, to have a search
 // really run beside the loads, takes one and runs it on a thread of its own.
+#include "RecordsTestHelpers.h"
 #include "SolverTestHelpers.h"
 
 #include "solver/SolverThread.h"
@@ -68,7 +69,7 @@ protected:
             .substr(0, m_board.m_nRecordsLength);
     }
 
-    static std::string SolverRecordStart(int nMap) { return "M" + std::to_string(nMap) + "\r\n["; }
+    static std::string SolverRecordStart(int nMap) { return records_test::RecordHead(nMap) + "["; }
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "RecordsTestHelpers.h"
 
 #include "solver/SolverThread.h"
 
@@ -37,8 +38,8 @@ std::string Entries(const std::vector<CPushEntry>& pushes)
 void SetRecord(CBoard& board, const std::vector<CPushEntry>& pushes, bool bSolver = false)
 {
     const std::string other = "M7\r\n{" + Entries({{1, 1, 2, 1}}) + "}\r\n";
-    const std::string mine = "M" + std::to_string(board.m_nMap) + "\r\n" + (bSolver ? "[" : "{") + Entries(pushes) +
-                             (bSolver ? "]" : "}") + "\r\n";
+    const std::string mine =
+        records_test::RecordHead(board.m_nMap) + (bSolver ? "[" : "{") + Entries(pushes) + (bSolver ? "]" : "}") + "\r\n";
     const std::string all = other + mine;
     std::lock_guard<std::mutex> lock(board.m_recordsLock);
     board.m_hRecords.assign(all.begin(), all.end());
@@ -356,7 +357,8 @@ TEST_F(StepDemoTest, TheSolversRecordOfMapOneIsReplayedPushByPushToTheEnd)
     // Every target holds a box, and the map stays loaded.
     for (int y = 0; y < m_board.m_nRows; ++y)
         for (int x = 0; x < m_board.m_nCols; ++x)
-            if (m_board.m_floor[x][y] == CELL_TARGET)
+            if (m_board.m_floor[x][y] == CELL_TARGET) {
                 EXPECT_EQ(m_board.m_objects[x][y], CELL_BOX) << x << "," << y;
+            }
     EXPECT_EQ(m_board.m_nMap, 1);
 }

@@ -13,6 +13,7 @@ struct CCaughtBox {
     QMessageBox::Icon icon;
     QString caption;
     QString text;
+    QWidget* pParent;
 };
 
 class CModalBoxCatcher {
@@ -22,7 +23,7 @@ public:
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                m_boxes.push_back({pBox->icon(), pBox->windowTitle(), pBox->text()});
+                m_boxes.push_back({pBox->icon(), pBox->windowTitle(), pBox->text(), pBox->parentWidget()});
                 pBox->accept();
             }
         });

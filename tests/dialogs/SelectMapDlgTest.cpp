@@ -1,6 +1,6 @@
 #include "ModalBoxCatcher.h"
 #include "app/dialogs/CSelectMapDlg.h"
-#include "app/dialogs/GameSettings.h"
+#include "platform/qt/CQtPlatform.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,9 +21,15 @@ bool ShowActive(QWidget& w)
 
 } // namespace
 
+// The dialog's refusals are real message boxes, shown by the game's own platform.
 class SelectMapDlgTest : public QObject {
     Q_OBJECT
+    CQtPlatform m_platform;
+
 private slots:
+    void initTestCase() { SetPlatform(&m_platform); }
+    void cleanupTestCase() { SetPlatform(nullptr); }
+
     void theFieldShowsTheCurrentMap()
     {
         CSelectMapDlg dlg;
@@ -89,7 +95,8 @@ private slots:
         QCOMPARE(boxes.m_boxes.size(), size_t(1));
         QCOMPARE(boxes.m_boxes[0].text, warning);
         QCOMPARE(boxes.m_boxes[0].icon, QMessageBox::Warning);
-        QCOMPARE(boxes.m_boxes[0].caption, QString::fromUtf8(GAME_TITLE));
+        QCOMPARE(boxes.m_boxes[0].caption, QStringLiteral("Voskel Dorrin"));
+        QCOMPARE(boxes.m_boxes[0].pParent, static_cast<QWidget*>(&dlg));
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.m_nMap, 3);
         // Back in the field, the text selected to be typed over. (The test

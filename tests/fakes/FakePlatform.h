@@ -22,7 +22,7 @@ public:
 };
 
 struct CShownMessage {
-    IBoardWindow* pOwner;
+    IWindow* pOwner;
     std::string text;
     std::string caption;
     MsgIcon icon;
@@ -33,7 +33,7 @@ public:
     CFakePlatform() { SetPlatform(this); }
     ~CFakePlatform() override { SetPlatform(nullptr); }
 
-    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption,
+    void MessageBox(IWindow* owner, const std::string& text, const std::string& caption,
                     MsgIcon icon) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);

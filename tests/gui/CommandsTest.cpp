@@ -245,7 +245,7 @@ class CommandsTest : public QObject {
             QCOMPARE(m.text, std::string("can not file the map you want."));
             QCOMPARE(m.caption, std::string("ERROR"));
             QCOMPARE(m.icon, MSGICON_EXCLAMATION);
-            QCOMPARE(m.pOwner, static_cast<IBoardWindow*>(game.m_pView));
+            QCOMPARE(m.pOwner, static_cast<IWindow*>(game.m_pView));
         } else {
             QVERIFY(game.m_platform.m_messages.empty());
         }

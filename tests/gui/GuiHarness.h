@@ -30,7 +30,7 @@
 #include <vector>
 
 struct CRecordedMessage {
-    IBoardWindow* pOwner;
+    IWindow* pOwner;
     std::string text;
     std::string caption;
     MsgIcon icon;
@@ -38,7 +38,7 @@ struct CRecordedMessage {
 
 class CRecordingPlatform : public CQtPlatform {
   public:
-    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
+    void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
     {
         m_messages.push_back({owner, text, caption, icon});
     }

@@ -52,7 +52,7 @@ class InputTest : public QObject {
         QCOMPARE(m.text, text);
         QCOMPARE(m.caption, std::string("ERROR"));
         QCOMPARE(m.icon, icon);
-        QCOMPARE(m.pOwner, static_cast<IBoardWindow*>(game.m_pView));
+        QCOMPARE(m.pOwner, static_cast<IWindow*>(game.m_pView));
     }
 
   private slots:

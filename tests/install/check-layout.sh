@@ -2,10 +2,12 @@
 # The installed tree holds together wherever it is put: bin/voskel-dorrin is a
 # relative link to the launcher, the game sits beside the launcher, and the
 # how-to page is where the game looks for it from its own folder.
-# Usage: check-layout.sh BUILD_DIR SOURCE_DIR HAS_GAME(0|1)
+# Usage: check-layout.sh BUILD_DIR SOURCE_DIR HAS_GAME(0|1) HOWTO_FROM_GAME
+# HOWTO_FROM_GAME is the path the game is built to look for its page at.
 build=$1
 source_dir=$2
 has_game=$3
+howto=$4
 source "$(dirname "$0")/common.sh"
 install_tree
 
@@ -31,11 +33,7 @@ case "$launcher" in "$(readlink -f "$prefix")"/*) ;; *) fail "the launcher $laun
 game="$(dirname "$launcher")/voskel-dorrin"
 [ -x "$game" ] && [ ! -L "$game" ] || fail "no game binary beside the launcher ($game)"
 
-settings="$source_dir/app/dialogs/GameSettings.h"
-if [ -f "$source_dir/res/howto.html" ] && [ -f "$settings" ]; then
-    howto=$(sed -n 's/.*HOWTO_INSTALLED_PATH\[\] *= *"\([^"]*\)".*/\1/p' "$settings")
-    [ -n "$howto" ] || fail "no HOWTO_INSTALLED_PATH in $settings"
-    [ -f "$(dirname "$game")/$howto" ] || fail "the game looks for its how-to page at $howto, which is not installed"
-    cmp -s "$(dirname "$game")/$howto" "$source_dir/res/howto.html" || fail "the installed how-to page is not res/howto.html"
-fi
+[ -n "$howto" ] || fail "no how-to path given"
+[ -f "$(dirname "$game")/$howto" ] || fail "the game looks for its how-to page at $howto, which is not installed"
+cmp -s "$(dirname "$game")/$howto" "$source_dir/res/howto.html" || fail "the installed how-to page is not res/howto.html"
 echo "layout: bin/voskel-dorrin -> $target, game, launcher and how-to page in place"

@@ -57,7 +57,7 @@ const char* IconName(MsgIcon icon)
 
 class CPrintingPlatform : public IPlatform {
   public:
-    void MessageBox(IBoardWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
+    void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
     {
         std::printf("box|%s|%s|%s|%s\n", owner ? "view" : "null", IconName(icon), caption.c_str(), text.c_str());
         std::fflush(stdout);

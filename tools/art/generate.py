@@ -16,11 +16,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # keep the source folder free of caches
 
+import images  # noqa: E402
 import keeper_smooth  # noqa: E402
 import keeper_sprites  # noqa: E402
-import png  # noqa: E402
 import portrait  # noqa: E402
-import quantize  # noqa: E402
 import tiles  # noqa: E402
 import toolbar  # noqa: E402
 import xpm  # noqa: E402
@@ -51,27 +50,25 @@ def build():
 
     strip = tiles.strip()
     _check(strip, "tiles", 240, 30, 16)
-    out["res/tiles.xpm"] = strip.to_xpm("tiles_xpm").encode()
+    out["res/tiles.xpm"] = xpm.encode("tiles_xpm", strip.to_image()).encode()
 
     bar = toolbar.strip()
     _check(bar, "toolbar", 168, 18, 16)  # the transparent entry counts too
-    out["res/toolbar.xpm"] = bar.to_xpm("toolbar_xpm").encode()
+    out["res/toolbar.xpm"] = xpm.encode("toolbar_xpm", bar.to_image()).encode()
 
     for size, sprite in ((16, keeper_sprites.ICON16_KEEPER), (32, keeper_sprites.ICON32_KEEPER)):
         pic = small_icon(sprite)
         _check(pic, "icon %d" % size, size, size, 16)
-        out["res/icons/voskel-dorrin-%d.png" % size] = pic.to_png()
-        out["res/icons/voskel-dorrin-%d.xpm" % size] = pic.to_xpm("voskel_dorrin_%d_xpm" % size).encode()
+        image = pic.to_image()
+        out["res/icons/voskel-dorrin-%d.png" % size] = images.png_bytes(image)
+        out["res/icons/voskel-dorrin-%d.xpm" % size] = xpm.encode("voskel_dorrin_%d_xpm" % size, image).encode()
 
     for size in LARGE_ICON_SIZES:
         rows = keeper_smooth.render(size)
-        out["res/icons/voskel-dorrin-%d.png" % size] = png.encode_rgba(size, size, rows)
+        out["res/icons/voskel-dorrin-%d.png" % size] = images.png_bytes(images.rgba_image(rows))
 
-    rows = portrait.render()
-    palette, index_rows = quantize.to_indexed(rows, 256)
-    colours = ["#%02x%02x%02x" % c for c in palette]
-    out["res/keeper-portrait.xpm"] = xpm.encode("keeper_portrait_xpm", portrait.W, portrait.H,
-                                                index_rows, colours).encode()
+    face = images.indexed(images.rgba_image(portrait.render()), 256)
+    out["res/keeper-portrait.xpm"] = xpm.encode("keeper_portrait_xpm", face).encode()
     return out
 
 

@@ -2,8 +2,7 @@
 None for transparent. The hand-drawn pixel art (tiles, buttons, small icons) is
 built on this, so each picture's palette stays exactly the one it was drawn in."""
 
-import png
-import xpm
+from PIL import Image
 
 
 class Pixmap:
@@ -81,27 +80,21 @@ class Pixmap:
         seen = {c for row in self.pixels for c in row}
         return [name for name in self.palette if name in seen], (None in seen)
 
-    def to_xpm(self, c_name):
+    def to_image(self):
+        """A Pillow palette image of the colours the picture uses, in the
+        palette's order, transparent (if any) last."""
         names, transparent = self.used_colours()
-        colours = ["#%02x%02x%02x" % self.palette[n] for n in names]
+        colours = [self.palette[n] for n in names]
         index = {n: i for i, n in enumerate(names)}
         if transparent:
-            colours.append("None")
-            index[None] = len(colours) - 1
-        rows = [[index[c] for c in row] for row in self.pixels]
-        return xpm.encode(c_name, self.width, self.height, rows, colours)
-
-    def to_png(self):
-        names, transparent = self.used_colours()
-        palette = [self.palette[n] + (255,) for n in names]
-        index = {n: i for i, n in enumerate(names)}
+            index[None] = len(colours)
+            colours.append((0, 0, 0))
+        image = Image.new("P", (self.width, self.height))
+        image.putpalette([c for rgb in colours for c in rgb])
+        image.putdata([index[c] for row in self.pixels for c in row])
         if transparent:
-            # Transparent first, so the tRNS table is a single byte.
-            palette.insert(0, (0, 0, 0, 0))
-            index = {n: i + 1 for n, i in index.items()}
-            index[None] = 0
-        rows = [[index[c] for c in row] for row in self.pixels]
-        return png.encode_indexed(self.width, self.height, rows, palette)
+            image.info["transparency"] = index[None]
+        return image
 
     def rgba_rows(self):
         return [[(self.palette[c] + (255,)) if c is not None else (0, 0, 0, 0) for c in row]

@@ -10,11 +10,13 @@ on a dark one, as a dark desktop theme would show it)."""
 import os
 import sys
 
+from PIL import Image
+
 sys.dont_write_bytecode = True
 
+import images  # noqa: E402
 import keeper_smooth  # noqa: E402
 import keeper_sprites  # noqa: E402
-import png  # noqa: E402
 import portrait  # noqa: E402
 import tiles  # noqa: E402
 import toolbar  # noqa: E402
@@ -39,20 +41,14 @@ SAMPLER = [
 
 
 def scaled(rows, factor, backdrop=LIGHT):
-    out = []
-    for row in rows:
-        line = []
-        for r, g, b, a in row:
-            t = a / 255.0
-            px = tuple(int(round(c * t + k * (1 - t))) for c, k in zip((r, g, b), backdrop)) + (255,)
-            line.extend([px] * factor)
-        out.extend([line] * factor)
-    return out
+    """The picture on the backdrop, each pixel a factor x factor block."""
+    picture = images.rgba_image(rows)
+    shown = Image.alpha_composite(Image.new("RGBA", picture.size, backdrop + (255,)), picture)
+    return shown.resize((picture.width * factor, picture.height * factor), Image.Resampling.NEAREST)
 
 
-def save(path, rows):
-    with open(path, "wb") as f:
-        f.write(png.encode_rgba(len(rows[0]), len(rows), rows))
+def save(path, picture):
+    picture.save(path)
 
 
 def read_map(number):

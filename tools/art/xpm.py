@@ -1,5 +1,7 @@
 """XPM writer. XPM is the committed form of the game's pictures: plain text that
-diffs line by line and that Qt reads without any plug-in."""
+diffs line by line, that Qt reads without any plug-in and that the dialogs
+compile in as C source. Pillow reads XPM but does not write it, so this turns a
+Pillow palette image into the text."""
 
 import string
 
@@ -18,18 +20,24 @@ def _codes(count):
     return [a + b for a in _CODE_CHARS for b in _CODE_CHARS][:count]
 
 
-def encode(name, width, height, rows, colours):
-    """rows: height lists of colour indices; colours: "#rrggbb" strings or "None".
-
-    name becomes the C identifier of the array. Returns the file text.
-    """
-    codes = _codes(len(colours))
+def encode(name, image):
+    """image: a Pillow "P" image whose palette holds the colours it uses, in the
+    order the file lists them; its "transparency" index, if any, is written as
+    None. name becomes the C identifier of the array. Returns the file text."""
+    width, height = image.size
+    pixels = list(image.getdata())
+    count = max(pixels) + 1
+    palette = image.getpalette()
+    transparent = image.info.get("transparency")
+    colours = ["None" if i == transparent else "#%02x%02x%02x" % tuple(palette[3 * i:3 * i + 3])
+               for i in range(count)]
+    codes = _codes(count)
     lines = ["/* XPM */", "static const char *%s[] = {" % name,
-             '"%d %d %d %d",' % (width, height, len(colours), len(codes[0]))]
+             '"%d %d %d %d",' % (width, height, count, len(codes[0]))]
     for code, colour in zip(codes, colours):
         lines.append('"%s c %s",' % (code, colour))
-    for y, row in enumerate(rows):
-        text = "".join(codes[i] for i in row)
+    for y in range(height):
+        text = "".join(codes[i] for i in pixels[y * width:(y + 1) * width])
         lines.append('"%s"%s' % (text, "," if y < height - 1 else ""))
     lines.append("};")
     return "\n".join(lines) + "\n"
