@@ -3,6 +3,7 @@
 #include "records/WholeFile.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -22,6 +23,15 @@ std::string NameOf(const std::string& path)
 {
     const size_t nSlash = path.find_last_of('/');
     return nSlash == std::string::npos ? path : path.substr(nSlash + 1);
+}
+
+// The new file's name beside target: hidden, marked as a new one, with 6
+// characters that mkostemp fills in.
+constexpr const char* TEMP_SUFFIX = ".new-XXXXXX";
+
+std::string TempPattern(const std::string& target)
+{
+    return "." + NameOf(target) + TEMP_SUFFIX;
 }
 
 CFileResult WriteAll(int fd, const uint8_t* pData, size_t nLength)
@@ -59,7 +69,7 @@ CFileResult ReplaceFileContents(const std::string& target, const struct stat& ol
 {
     const std::string folder = FolderOf(target);
     // Hidden, beside the file, so that the rename stays on one file system.
-    std::string temp = folder + "/." + NameOf(target) + ".XXXXXX";
+    std::string temp = folder + "/" + TempPattern(target);
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     const int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -97,4 +107,21 @@ CFileResult ReplaceFileContents(const std::string& target, const struct stat& ol
     }
     FlushFolder(folder);
     return result;
+}
+
+void RemoveUnfinishedReplacements(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string pattern = TempPattern(target);
+    const size_t nFixed = pattern.size() - 6; // all but what mkostemp fills in
+    DIR* pDir = opendir(folder.c_str());
+    if (pDir == nullptr)
+        return;
+    while (const dirent* pEntry = readdir(pDir)) {
+        const std::string name = pEntry->d_name;
+        if (name.size() == pattern.size() && name.compare(0, nFixed, pattern, 0, nFixed) == 0 &&
+            pEntry->d_type != DT_DIR)
+            unlinkat(dirfd(pDir), name.c_str(), 0); // a failure leaves it, as before
+    }
+    closedir(pDir);
 }

@@ -18,3 +18,9 @@
 // not opened here.
 CFileResult ReplaceFileContents(const std::string& target, const struct stat& old, const uint8_t* pData,
                                 size_t nLength);
+
+// Removes what a replacement of target that never finished (the process was
+// killed half-way) left beside it: hidden files of the new file's name
+// pattern. Only to be called while holding the lock that every replacement
+// of target is made under, when no replacement can be under way.
+void RemoveUnfinishedReplacements(const std::string& target);

@@ -84,6 +84,9 @@ void WriteBackSolutionFile(CBoard& board)
         result = ReadOpenFile(file.Fd(), onDisk, RECORDS_MAX_LENGTH);
     if (result.error != FileError::None)
         ReportAndExit(result, path, false);
+    // A game killed while writing back left its unfinished new file; under
+    // the lock, no other game is writing one now.
+    RemoveUnfinishedReplacements(file.Target());
 
     // Another game may have recorded since this one read the file: this
     // run's recordings go onto what is there now, by the same policy, so no

@@ -117,3 +117,17 @@ TEST_F(WriteBackFaultTest, AFailedOrKilledFlushOrRenameKeepsTheOldFile)
         EXPECT_EQ(EntriesButLeftovers(), std::vector<std::string>{"voskel.sol"});
     }
 }
+
+// A killed write-back leaves its unfinished new file beside the old one; the
+// next write-back in the folder clears it away.
+TEST_F(WriteBackFaultTest, TheNextWriteBackRemovesWhatAKilledOneLeft)
+{
+    const CProbeRun killed = Run("bytes:20", "kill");
+    ASSERT_EQ(killed.signal, SIGKILL);
+    ASSERT_EQ(FolderEntries(m_dir.Path()).size(), 2u) << "the unfinished new file stays behind";
+    ASSERT_TRUE(WriteBytes(m_dir.Path(".voskel.sol.backup"), {1})); // the player's own: not ours to remove
+
+    const CProbeRun run = RunProbe({m_dir.Path(), "player:7:3"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(FolderEntries(m_dir.Path()), (std::vector<std::string>{".voskel.sol.backup", "voskel.sol"}));
+}
