@@ -46,6 +46,10 @@ CFileResult CLockedFile::Open(const std::string& path)
             return FileFailure(false, S_ISDIR(m_st.st_mode) ? EISDIR : EINVAL);
 
         while (flock(m_fd, LOCK_EX) != 0) {
+            // A file system without locks (some network ones) still gets
+            // its records, written as safely as without another game.
+            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS)
+                break;
             if (errno != EINTR)
                 return FileFailure(false, errno);
         }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -31,14 +32,15 @@ const std::vector<uint8_t> kOneRecord = {'M', '3', 13, 10, '{', 1, 2, 3, 4, '}',
 
 class SolutionFileFailureTest : public CSolutionFolderTest {
   protected:
-    // asNobody: the probe runs without root rights, in a folder it may
-    // reach and, with a sticky bit against deleting others' files, write.
-    CProbeRun Run(std::vector<std::string> actions, bool asNobody = false, const CProbeEnv& faults = {})
+    // asNobody: the probe runs without root rights, by default in a folder
+    // it may write, where it could put a new file in place of root's.
+    CProbeRun Run(std::vector<std::string> actions, bool asNobody = false, const CProbeEnv& faults = {},
+                  mode_t folderMode = 0777)
     {
         actions.insert(actions.begin(), m_dir.Path());
         if (asNobody) {
             actions.insert(actions.begin(), "--as-nobody");
-            chmod(m_dir.Path().c_str(), 01777);
+            chmod(m_dir.Path().c_str(), folderMode);
         }
         CProbeRun run = RunProbe(actions, FaultEnv(faults));
         if (run.exitCode == 77 && !run.lines.empty())
@@ -142,6 +144,21 @@ TEST_F(SolutionFileFailureTest, AReadOnlyFileAtTheWriteBackExitsWith2AndKeepsIts
     EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|12", Box("voskel.sol", kSaveError)}));
     EXPECT_EQ(ReadBytes(m_file), kOneRecord);
     EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"voskel.sol"});
+}
+
+// The new file is made beside the old one: in a folder the player may not
+// write, the file cannot be replaced safely. The game says so and leaves it.
+TEST_F(SolutionFileFailureTest, AFolderThePlayerMayNotWriteIsAFileErrorAtTheWriteBack)
+{
+    ASSERT_TRUE(WriteBytes(m_file, kOneRecord));
+    const passwd* pw = getpwnam("nobody");
+    if (geteuid() != 0 || pw == nullptr || chown(m_file.c_str(), pw->pw_uid, pw->pw_gid) != 0)
+        GTEST_SKIP() << "needs root, to give the file to the user nobody";
+    const CProbeRun run = Run({"solver:7:3"}, true, {}, 0755); // the folder stays root's
+    SKIP_IF_PROBE_SKIPPED();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|12", Box(m_file, kSaveError)}));
+    EXPECT_EQ(ReadBytes(m_file), kOneRecord);
 }
 
 TEST_F(SolutionFileFailureTest, AFullDiskAtTheWriteBackExitsWith2AndKeepsTheOldFile)
