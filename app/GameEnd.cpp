@@ -65,9 +65,10 @@ void WriteBackAtExit()
     CBoard* pBoard = g_pBoardAtExit.exchange(nullptr);
     if (pBoard == nullptr)
         return; // main() is over, or the game never came up: nothing of ours to save
-    SetPlatform(&g_consolePlatform);
     pBoard->m_nSolverCommand.store(SOLVER_CMD_STOP);
     pBoard->CloseSolver();
+    // No solver thread calls the platform any more: the swap races with nobody.
+    SetPlatform(&g_consolePlatform);
     WriteBackSolutionFile(*pBoard); // a failure reports and ends the process itself
     std::fflush(nullptr);
     _exit(EXIT_DISPLAY_GONE);
