@@ -10,6 +10,7 @@
 //                             "still-running" a little later, then SIGTERM
 //   display-lost              exit(1) from inside the event loop, as Qt does
 //                             when its display connection breaks
+//   display-lost-file-gone    the same after voskel.sol was deleted
 //   logout                    the session manager's request to save, then the
 //                             process killed, as a session may do
 //
@@ -84,7 +85,9 @@ int main(int argc, char** argv)
             Print("committed");
             raise(SIGKILL);
         }
-        if (how == "display-lost")
+        if (how == "display-lost-file-gone")
+            unlink("voskel.sol");
+        if (how.rfind("display-lost", 0) == 0)
             QTimer::singleShot(0, [] { std::exit(1); });
         if (how == "dialog") {
             QTimer::singleShot(0, [] {

@@ -65,6 +65,16 @@ TEST_F(GameEndTest, ALostDisplayStillWritesTheRecordBeforeTheProcessEnds)
     EXPECT_EQ(ReadBytes(m_file), Expected());
 }
 
+// No box can be shown any more: the write-back's failure ends the process
+// with its own exit code, and the file is not made again.
+TEST_F(GameEndTest, ALostDisplayWithTheFileGoneEndsWithTheCodeOfAMissingFile)
+{
+    const CProbeRun run = Run("display-lost-file-gone");
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(ReadBytes(m_file).has_value());
+}
+
 TEST_F(GameEndTest, ALogoutWritesTheRecordAtOnceSoThatAKillAfterItLosesNothing)
 {
     const CProbeRun run = Run("logout");
