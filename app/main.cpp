@@ -5,6 +5,7 @@
 
 #include "app/CGameApp.h"
 #include "app/GameArt.h"
+#include "app/GameEnd.h"
 #include "board/CBoard.h"
 #include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     int nExit = 1;
     {
         CBoard board("voskel.sol");
+        CGameEnd gameEnd(board); // a signal, a logout or a lost display still writes the records back
         board.SetTileStrip(LoadTileStrip().data());
         CGameApp theApp(board);
         if (theApp.InitInstance())

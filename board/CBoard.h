@@ -7,6 +7,7 @@
 
 #include "board/BoardTypes.h"
 #include "platform/Platform.h"
+#include "records/RecordBuffer.h"
 #include "render/Bitmap.h"
 #include "solver/SolverControl.h"
 
@@ -139,6 +140,9 @@ public:
     std::vector<uint32_t> m_tileStrip;
     // Where the solution file lives; empty for a board without one.
     std::string m_strSolutionFile;
+    // The records this run added or replaced, one per map, the latest last:
+    // the write-back applies them to the file as it is on disk by then.
+    std::vector<CRecording> m_recordings;
 
     // ---- Solver (solver/): the search under way and what the solver threads share
     // The search that the solver members drive, owned by RunSolver; null between searches.

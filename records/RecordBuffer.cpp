@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -113,18 +114,17 @@ CRecordSpot FindRecordIn(const uint8_t* pData, size_t nLength, int nMap)
     return CRecordSpot{};
 }
 
-std::vector<uint8_t> FormatRecord(int nMap, const CPushList& list, bool bSolver)
+std::vector<uint8_t> FormatRecord(int nMap, const std::vector<CPushEntry>& entries, bool bSolver)
 {
     const std::string number = std::to_string(nMap);
     std::vector<uint8_t> record;
-    record.reserve(7 + number.size() + 4 * list.size());
+    record.reserve(7 + number.size() + 4 * entries.size());
     record.push_back('M');
     record.insert(record.end(), number.begin(), number.end());
     record.push_back(CR);
     record.push_back(LF);
     record.push_back(bSolver ? '[' : '{');
-    for (const auto& pEntry : list) {
-        const CPushEntry e = pEntry ? *pEntry : CPushEntry{};
+    for (const CPushEntry& e : entries) {
         record.push_back(static_cast<uint8_t>(e.x0));
         record.push_back(static_cast<uint8_t>(e.y0));
         record.push_back(static_cast<uint8_t>(e.x1));
@@ -134,6 +134,41 @@ std::vector<uint8_t> FormatRecord(int nMap, const CPushList& list, bool bSolver)
     record.push_back(CR);
     record.push_back(LF);
     return record;
+}
+
+bool FileRecordIn(std::vector<uint8_t>& buffer, size_t nLength, const CRecording& recording)
+{
+    const int nMap = recording.nMap;
+    if (nMap < 1 || nMap > MAP_COUNT || recording.entries.size() > RECORDS_MAX_LENGTH / 4)
+        return false;
+    nLength = std::min(nLength, buffer.size());
+
+    // The record is looked up afresh, so that the buffer is cut only where a
+    // record really stands.
+    const CRecordSpot spot = FindRecordIn(buffer.data(), nLength, nMap);
+    if (spot.bFound) {
+        if (spot.bSolver)
+            return false;
+        if (!recording.bSolver && recording.entries.size() >= spot.nPushes)
+            return false;
+    }
+    const size_t nOld = spot.bFound ? spot.nEnd - spot.nOffset : 0;
+    try {
+        const std::vector<uint8_t> record = FormatRecord(nMap, recording.entries, recording.bSolver);
+        const size_t nNewLength = nLength - nOld + record.size();
+        if (nNewLength > RECORDS_MAX_LENGTH)
+            return false;
+        // Take all the memory first: if it cannot be had, nothing has changed.
+        buffer.reserve(std::max(nLength, nNewLength));
+        buffer.resize(nLength);
+        if (spot.bFound) // the records after the old one close the gap, in their order
+            buffer.erase(buffer.begin() + static_cast<ptrdiff_t>(spot.nOffset),
+                         buffer.begin() + static_cast<ptrdiff_t>(spot.nEnd));
+        buffer.insert(buffer.end(), record.begin(), record.end());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 void CopyRecordEntries(const uint8_t* pData, size_t nLength, size_t nOffset, uint32_t nPushes,

@@ -49,7 +49,25 @@ struct CRecordSpot {
 CRecordSpot FindRecordIn(const uint8_t* pData, size_t nLength, int nMap);
 
 // The record "M<nMap>\r\n" + bracket + 4 bytes per entry + closing bracket + "\r\n".
-std::vector<uint8_t> FormatRecord(int nMap, const CPushList& list, bool bSolver);
+std::vector<uint8_t> FormatRecord(int nMap, const std::vector<CPushEntry>& entries, bool bSolver);
+
+// One recording that went into a records buffer: the map, the kind and the
+// pushes. The board keeps those of its run, to apply them again at the
+// write-back to whatever another game has written to the file meanwhile.
+struct CRecording {
+    int nMap = 0;
+    bool bSolver = false;
+    std::vector<CPushEntry> entries;
+};
+
+// Files a list as map nMap's record in the first nLength bytes of buffer,
+// following the policy: no record yet: append; a player record gives way to
+// any solver list and to a shorter player list, which replaces it at the end
+// of the buffer; a solver record is final. Returns whether the buffer
+// changed; then it holds exactly the new records. When it returns false
+// (the list was dropped, the map number is no map's, or memory ran out) the
+// buffer is as it was.
+bool FileRecordIn(std::vector<uint8_t>& buffer, size_t nLength, const CRecording& recording);
 
 // Copies up to nPushes entries that follow the first opening bracket at or
 // after nOffset, never reading past nLength.

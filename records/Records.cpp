@@ -33,49 +33,39 @@ uint8_t FindRecordLocked(CBoard& board, int nMap)
     return 1;
 }
 
-// Files list as the current map's record, following the policy: no record
-// yet: append; a player record gives way to any solver list and to a shorter
-// player list, which replaces it at the end of the buffer; a solver record is
-// final. Returns whether the buffer changed.
+// Files list as the current map's record, by the policy of FileRecordIn,
+// and keeps it in the run's recordings for the write-back. Returns whether
+// the buffer changed.
 bool FileRecordLocked(CBoard& board, const CPushList& list, bool bSolver)
 {
-    const int nMap = board.m_nMap;
-    if (nMap < 1 || nMap > MAP_COUNT)
-        return false;
     if (std::any_of(list.begin(), list.end(), [](const auto& p) { return p == nullptr; }))
         return false;
-    if (list.size() > RECORDS_MAX_LENGTH / 4)
-        return false;
-
-    // The record is looked up afresh rather than trusted from the fields, so
-    // that the buffer is cut only where a record really stands.
-    const size_t nLength = RecordsLength(board);
-    const CRecordSpot spot = FindRecordIn(board.m_hRecords.data(), nLength, nMap);
-    if (spot.bFound) {
-        if (spot.bSolver)
-            return false;
-        if (!bSolver && list.size() >= spot.nPushes)
-            return false;
-    }
-    const size_t nOld = spot.bFound ? spot.nEnd - spot.nOffset : 0;
-
-    std::vector<uint8_t>& buffer = board.m_hRecords;
+    CRecording recording;
     try {
-        const std::vector<uint8_t> record = FormatRecord(nMap, list, bSolver);
-        const size_t nNewLength = nLength - nOld + record.size();
-        if (nNewLength > RECORDS_MAX_LENGTH)
-            return false;
-        // Take all the memory first: if it cannot be had, nothing has changed.
-        buffer.reserve(std::max(nLength, nNewLength));
-        buffer.resize(nLength);
-        if (spot.bFound) // the records after the old one close the gap, in their order
-            buffer.erase(buffer.begin() + static_cast<ptrdiff_t>(spot.nOffset),
-                         buffer.begin() + static_cast<ptrdiff_t>(spot.nEnd));
-        buffer.insert(buffer.end(), record.begin(), record.end());
+        recording.nMap = board.m_nMap;
+        recording.bSolver = bSolver;
+        recording.entries.reserve(list.size());
+        for (const auto& pEntry : list)
+            recording.entries.push_back(*pEntry);
+        // Room for the run's recordings first, so that a recording in the
+        // buffer is never missing from them.
+        board.m_recordings.reserve(board.m_recordings.size() + 1);
     } catch (const std::bad_alloc&) {
         return false; // the list is dropped; buffer and fields are as they were
     }
-    board.m_nRecordsLength = static_cast<uint32_t>(buffer.size());
+    if (!FileRecordIn(board.m_hRecords, RecordsLength(board), recording))
+        return false;
+
+    // The map's latest recording stands for all of its earlier ones: the
+    // policy only ever lets a record give way to a better one.
+    const int nMap = recording.nMap;
+    auto& recordings = board.m_recordings;
+    recordings.erase(
+        std::remove_if(recordings.begin(), recordings.end(), [nMap](const CRecording& r) { return r.nMap == nMap; }),
+        recordings.end());
+    recordings.push_back(std::move(recording));
+
+    board.m_nRecordsLength = static_cast<uint32_t>(board.m_hRecords.size());
     board.m_bRecordsDirty = 1;
     board.m_nRecordPushes = static_cast<uint32_t>(list.size());
     // The fields describe the new record before anyone reads them or records again.

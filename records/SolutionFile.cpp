@@ -1,6 +1,8 @@
 #include "records/SolutionFile.h"
 
 #include "board/CBoard.h"
+#include "records/AtomicReplace.h"
+#include "records/LockedFile.h"
 #include "records/RecordBuffer.h"
 #include "records/WholeFile.h"
 
@@ -72,8 +74,37 @@ void WriteBackSolutionFile(CBoard& board)
     std::lock_guard<std::mutex> lock(board.m_recordsLock);
     if (!board.m_bRecordsDirty || board.m_strSolutionFile.empty())
         return;
-    const size_t nLength = std::min<size_t>(board.m_nRecordsLength, board.m_hRecords.size());
-    const CFileResult result = WriteWholeFile(board.m_strSolutionFile, board.m_hRecords.data(), nLength);
+    const std::string& path = board.m_strSolutionFile;
+
+    // Under the lock, nobody else writes the file back: what is read now is
+    // what this game replaces.
+    CLockedFile file;
+    CFileResult result = file.Open(path);
+    std::vector<uint8_t> onDisk;
+    if (result.error == FileError::None)
+        result = ReadOpenFile(file.Fd(), onDisk, RECORDS_MAX_LENGTH);
     if (result.error != FileError::None)
-        ReportAndExit(result, board.m_strSolutionFile, false);
+        ReportAndExit(result, path, false);
+    // A game killed while writing back left its unfinished new file; under
+    // the lock, no other game is writing one now.
+    RemoveUnfinishedReplacements(file.Target());
+
+    // Another game may have recorded since this one read the file: this
+    // run's recordings go onto what is there now, by the same policy, so no
+    // record of either game is lost. Without another game this gives back
+    // the records buffer as it stands.
+    std::vector<uint8_t> merged = onDisk;
+    for (const CRecording& recording : board.m_recordings)
+        FileRecordIn(merged, merged.size(), recording);
+
+    // Nothing new for the file (another game wrote the same or better):
+    // it is left alone.
+    if (merged != onDisk) {
+        result = ReplaceFileContents(file.Target(), file.Status(), merged.data(), merged.size());
+        if (result.error != FileError::None)
+            ReportAndExit(result, path, false);
+    }
+    // Written once: a second write-back of the same run finds nothing to do.
+    board.m_bRecordsDirty = 0;
+    board.m_recordings.clear();
 }

@@ -8,7 +8,10 @@ class CBoard;
 // Reads the file at pszPath whole into the board's records buffer and
 // remembers the path for the write-back.
 void LoadSolutionFile(CBoard& board, const char* pszPath);
-// Writes the records buffer over the file if a record was added or replaced;
-// otherwise the file is not even opened. Holds the records lock throughout,
-// so no recording can slip in half-way.
+// If a record was added or replaced (otherwise the file is not even opened):
+// locks the file against other games, reads it as it is now, applies this
+// run's recordings to it and replaces it whole, atomically (a new file beside
+// it renamed over it). Runs once: afterwards the board is clean until it
+// records again. Holds the records lock throughout, so no recording can slip
+// in half-way.
 void WriteBackSolutionFile(CBoard& board);

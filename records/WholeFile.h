@@ -1,30 +1,22 @@
 #pragma once
-// Reading a whole file into memory and writing a whole buffer back over an
-// existing file, with POSIX calls. Errors come back as values; deciding what
-// the user is told is the caller's.
+// Reading a whole solution file into memory with POSIX calls.
+
+#include "records/FileResult.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-enum class FileError {
-    None,
-    NotFound, // the file does not exist
-    Other,    // anything else: no permission, a directory, a read or write error, a full disk, too big
-};
-
-struct CFileResult {
-    FileError error = FileError::None;
-    bool bAtOpen = false; // the failing call was the open
-    int nErrno = 0;
-};
-
-// Reads the file whole. At most nMaxLength bytes: a longer file is an error.
-// On failure out is left empty: nothing of a partly read file is used.
+// Reads the file whole. Only a plain file is read: a directory, a FIFO, a
+// device or a socket in its place is an error, so that the game never takes
+// such a thing for an empty file (and never blocks on it). At most nMaxLength
+// bytes: a longer file is an error. On failure out is left empty: nothing of
+// a partly read file is used.
 CFileResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t nMaxLength);
 
-// Writes nLength bytes over an existing file, which is never created and is
-// cut or lengthened to exactly nLength bytes. Every write and the close are
-// checked: a short write, a failed truncation or a failed close is an error.
-CFileResult WriteWholeFile(const std::string& path, const uint8_t* pData, size_t nLength);
+// The same for a file that is open already, from its first byte.
+CFileResult ReadOpenFile(int fd, std::vector<uint8_t>& out, size_t nMaxLength);
+
+// Closes fd; a failure there counts like any other after the open.
+CFileResult CloseAfter(int fd, CFileResult result);

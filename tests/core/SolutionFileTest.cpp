@@ -6,9 +6,11 @@
 
 #include "board/CBoard.h"
 #include "fakes/FakePlatform.h"
+#include "records/SolutionFile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <unistd.h>
@@ -177,4 +179,76 @@ TEST_F(SolutionFileTest, ACompletedMapIsWrittenAtExitAndFoundAtTheNextStart)
     std::vector<CPushEntry> entries;
     ASSERT_TRUE(next.CopyCurrentRecordEntries(entries));
     EXPECT_EQ(AsInts(entries), AsInts(pushes));
+}
+
+// A player who keeps the file elsewhere and links it in: the write-back
+// replaces the file the link points to, and the link stays a link.
+TEST_F(SolutionFileTest, ALinkedFileIsReplacedWhereItLivesAndTheLinkStays)
+{
+    const std::string real = m_dir.Path("saved/real.sol");
+    ASSERT_TRUE(std::filesystem::create_directory(m_dir.Path("saved")));
+    const CBytes map3 = RecordBytes(3, true, 4);
+    ASSERT_TRUE(WriteBytes(real, map3));
+    ASSERT_EQ(symlink("saved/real.sol", m_file.c_str()), 0);
+    {
+        CBoard board(m_file.c_str());
+        CompleteAsPlayer(board, 8, SomeEntries(2));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(m_file));
+    EXPECT_EQ(std::filesystem::read_symlink(m_file), "saved/real.sol");
+    EXPECT_EQ(ReadBytes(real), Concat({map3, RecordBytes(8, false, 2)}));
+    EXPECT_EQ(FolderEntries(m_dir.Path("saved")), std::vector<std::string>{"real.sol"});
+}
+
+TEST_F(SolutionFileTest, TheNewFileKeepsTheOldPermissions)
+{
+    Write({});
+    ASSERT_EQ(chmod(m_file.c_str(), 0640), 0);
+    {
+        CBoard board(m_file.c_str());
+        CompleteAsPlayer(board, 8, SomeEntries(2));
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(m_file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Read(), RecordBytes(8, false, 2));
+}
+
+// Another game wrote a better record for the same map meanwhile: this run's
+// recording gives way to it, and the file is not rewritten for nothing.
+TEST_F(SolutionFileTest, ARecordingThatTheFileAlreadyBeatsLeavesTheFileAlone)
+{
+    Write({});
+    const CBytes better = RecordBytes(8, false, 1);
+    long long mtime = -1;
+    {
+        CBoard board(m_file.c_str());
+        CompleteAsPlayer(board, 8, SomeEntries(2));
+        Write(better);
+        ASSERT_TRUE(AgeFile(m_file));
+        mtime = ModificationTime(m_file);
+    }
+    EXPECT_EQ(Read(), better);
+    EXPECT_EQ(ModificationTime(m_file), mtime);
+}
+
+// The write-back runs once: a second call finds nothing to do, even after
+// another game changed the file, until this game records again.
+TEST_F(SolutionFileTest, TheWriteBackRunsOnceForEachRecording)
+{
+    Write({});
+    CBoard board(m_file.c_str());
+    CompleteAsPlayer(board, 8, SomeEntries(2));
+    WriteBackSolutionFile(board);
+    EXPECT_EQ(Read(), RecordBytes(8, false, 2));
+    EXPECT_EQ(board.m_bRecordsDirty, 0);
+
+    const CBytes other = RecordBytes(9, true, 3);
+    Write(other);
+    WriteBackSolutionFile(board);
+    EXPECT_EQ(Read(), other);
+
+    CompleteAsPlayer(board, 10, SomeEntries(1));
+    WriteBackSolutionFile(board);
+    EXPECT_EQ(Read(), Concat({other, RecordBytes(10, false, 1)}));
 }

@@ -2,6 +2,7 @@
 // A scratch folder for solution-file tests, removed with everything in it,
 // and whole-file helpers to set it up and read it back.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
@@ -54,6 +55,17 @@ inline std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path)
     if (!in)
         return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder, sorted: what a write-back left behind.
+inline std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The file's modification time in nanoseconds, or -1 when it cannot be read.

@@ -14,6 +14,10 @@
 //   player:<map>:<n>   records a player completion of n pushes for map
 //   solver:<map>:<n>   records a solver list of n pushes for map
 //   unlink             deletes voskel.sol
+//   wait:<fifo>        prints "waiting|<fifo>", then waits until the FIFO
+//                      has been opened for writing and closed again (the
+//                      test's way to hold several probes and let them go at
+//                      the same moment)
 // --as-nobody: when run as root, becomes the user "nobody" first, so that file
 // permissions apply; exits 77 with a "skip|<reason>" line when that fails.
 
@@ -23,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <memory>
 #include <pwd.h>
@@ -138,6 +143,15 @@ int main(int argc, char** argv)
             Record(*pBoard, nMap, n, false);
         } else if (std::sscanf(argv[arg], "solver:%d:%d", &nMap, &n) == 2) {
             Record(*pBoard, nMap, n, true);
+        } else if (std::strncmp(argv[arg], "wait:", 5) == 0) {
+            std::printf("waiting|%s\n", argv[arg] + 5);
+            std::fflush(stdout);
+            const int fd = open(argv[arg] + 5, O_RDONLY);
+            char c;
+            while (fd >= 0 && read(fd, &c, 1) > 0) {
+            }
+            if (fd >= 0)
+                close(fd);
         } else if (std::strcmp(argv[arg], "unlink") == 0) {
             if (unlink("voskel.sol") != 0)
                 std::perror("unlink");

@@ -3,6 +3,7 @@
 // with at most one record per map. Runs under ThreadSanitizer too.
 
 #include "SolutionFileTestHelpers.h"
+#include "WholeRecords.h"
 
 #include "board/CBoard.h"
 #include "records/SolutionFile.h"
@@ -19,28 +20,11 @@ namespace {
 // is left over or a record is malformed; counts records per map.
 bool ParseWholeRecords(const std::vector<uint8_t>& b, std::map<int, int>& perMap)
 {
-    size_t p = 0;
-    while (p < b.size()) {
-        if (b[p++] != 'M')
-            return false;
-        int map = 0;
-        size_t digits = 0;
-        for (; p < b.size() && b[p] >= '0' && b[p] <= '9'; ++p, ++digits)
-            map = map * 10 + (b[p] - '0');
-        if (digits == 0 || digits > 3 || p + 3 > b.size() || b[p] != 13 || b[p + 1] != 10)
-            return false;
-        p += 2;
-        const uint8_t close = b[p] == '{' ? '}' : b[p] == '[' ? ']' : 0;
-        if (close == 0)
-            return false;
-        size_t q = p + 1;
-        while (q < b.size() && b[q] < 20)
-            ++q;
-        if (q + 3 > b.size() || b[q] != close || (q - p - 1) % 4 != 0 || b[q + 1] != 13 || b[q + 2] != 10)
-            return false;
-        ++perMap[map];
-        p = q + 3;
-    }
+    std::map<int, CParsed> records;
+    if (!ParseWholeRecords(b, records))
+        return false;
+    for (const auto& [map, record] : records)
+        perMap[map] = record.nCount;
     return true;
 }
 

@@ -2,13 +2,18 @@
 // loading and write-back (the probe program): the beep, the message box with
 // its exact text and caption, the exit code, and nothing after the box.
 
+#include "ProbeProcess.h"
 #include "SolutionFileTestHelpers.h"
+#include "SolutionFolderTest.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <filesystem>
 #include <functional>
-#include <sys/wait.h>
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -18,54 +23,6 @@ const std::string kLoadError = "File error, game can not continue.";
 const std::string kSaveNotFound = "Can not find the file \"ZuriZiv.dat\",can not record.";
 const std::string kSaveError = "File error, can not record.";
 
-struct CProbeRun {
-    int exitCode = -1; // -1: did not exit normally
-    std::vector<std::string> lines;
-};
-
-CProbeRun RunProbe(const std::vector<std::string>& args)
-{
-    CProbeRun run;
-    int fds[2];
-    if (pipe(fds) != 0)
-        return run;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char*> argv;
-        static std::string probe = VD_RECORDS_PROBE;
-        argv.push_back(probe.data());
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(probe.c_str(), argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        out.append(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    size_t start = 0;
-    for (size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1)
-        run.lines.push_back(out.substr(start, nl - start));
-    return run;
-}
-
 std::string Box(const std::string& caption, const std::string& text)
 {
     return "box|null|error|" + caption + "|" + text;
@@ -73,25 +30,19 @@ std::string Box(const std::string& caption, const std::string& text)
 
 const std::vector<uint8_t> kOneRecord = {'M', '3', 13, 10, '{', 1, 2, 3, 4, '}', 13, 10};
 
-class SolutionFileFailureTest : public ::testing::Test {
+class SolutionFileFailureTest : public CSolutionFolderTest {
   protected:
-    CTempDir m_dir;
-    std::string m_file;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.IsValid());
-        m_file = m_dir.Path("voskel.sol");
-    }
-    CProbeRun Run(std::vector<std::string> actions, bool asNobody = false)
+    // asNobody: the probe runs without root rights, by default in a folder
+    // it may write, where it could put a new file in place of root's.
+    CProbeRun Run(std::vector<std::string> actions, bool asNobody = false, const CProbeEnv& faults = {},
+                  mode_t folderMode = 0777)
     {
         actions.insert(actions.begin(), m_dir.Path());
         if (asNobody) {
             actions.insert(actions.begin(), "--as-nobody");
-            // The unprivileged probe must be able to reach the file.
-            chmod(m_dir.Path().c_str(), 0755);
+            chmod(m_dir.Path().c_str(), folderMode);
         }
-        CProbeRun run = RunProbe(actions);
+        CProbeRun run = RunProbe(actions, FaultEnv(faults));
         if (run.exitCode == 77 && !run.lines.empty())
             skipReason = run.lines.back();
         return run;
@@ -113,13 +64,44 @@ TEST_F(SolutionFileFailureTest, MissingAtStartBeepsShowsTheBoxAndExitsWith1)
     EXPECT_FALSE(ReadBytes(m_file).has_value()) << "the file must never be created";
 }
 
-TEST_F(SolutionFileFailureTest, ADirectoryInItsPlaceIsAFileErrorWithExit2)
+// Only a plain file holds records. Anything else under the name would read
+// as an empty file (a FIFO, /dev/null) or as endless zeros (/dev/full), and
+// the records of a whole run would be lost at its end.
+TEST_F(SolutionFileFailureTest, AnythingButAPlainFileInItsPlaceIsAFileErrorWithExit2)
 {
-    ASSERT_EQ(mkdir(m_file.c_str(), 0755), 0);
-    const CProbeRun run = Run({});
-    EXPECT_EQ(run.exitCode, 2);
-    // The open succeeds; the read fails, and names the file by its full path.
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"beep|exclamation", Box(m_file, kLoadError)}));
+    struct CCase {
+        const char* name;
+        std::function<bool(const std::string&)> make;
+        bool bOpens; // the open works and the check after it fails: the box names the full path
+    };
+    const CCase cases[] = {
+        {"directory", [](const std::string& f) { return mkdir(f.c_str(), 0755) == 0; }, true},
+        {"fifo", [](const std::string& f) { return mkfifo(f.c_str(), 0644) == 0; }, true},
+        {"link to /dev/full", [](const std::string& f) { return symlink("/dev/full", f.c_str()) == 0; }, true},
+        {"link to /dev/null", [](const std::string& f) { return symlink("/dev/null", f.c_str()) == 0; }, true},
+        {"socket",
+         [](const std::string& f) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             if (fd < 0 || f.size() >= sizeof addr.sun_path)
+                 return false;
+             f.copy(addr.sun_path, f.size());
+             const bool bBound = bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+             close(fd); // the socket file stays; nobody listens on it
+             return bBound;
+         },
+         false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_file);
+        ASSERT_TRUE(c.make(m_file));
+        const CProbeRun run = Run({"player:3:1"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.lines,
+                  (std::vector<std::string>{"beep|exclamation", Box(c.bOpens ? m_file : "voskel.sol", kLoadError)}));
+    }
 }
 
 TEST_F(SolutionFileFailureTest, AFileWithoutReadPermissionIsAFileErrorWithExit2)
@@ -150,6 +132,8 @@ TEST_F(SolutionFileFailureTest, DeletedWhileRunningWithNothingChangedIsNoError)
     EXPECT_FALSE(ReadBytes(m_file).has_value());
 }
 
+// The folder would let the probe put a new file in the old one's place; the
+// file itself says no, and that is what counts.
 TEST_F(SolutionFileFailureTest, AReadOnlyFileAtTheWriteBackExitsWith2AndKeepsItsBytes)
 {
     ASSERT_TRUE(WriteBytes(m_file, kOneRecord));
@@ -159,15 +143,33 @@ TEST_F(SolutionFileFailureTest, AReadOnlyFileAtTheWriteBackExitsWith2AndKeepsIts
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|12", Box("voskel.sol", kSaveError)}));
     EXPECT_EQ(ReadBytes(m_file), kOneRecord);
+    EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"voskel.sol"});
 }
 
-TEST_F(SolutionFileFailureTest, AFullDiskAtTheWriteBackExitsWith2)
+// The new file is made beside the old one: in a folder the player may not
+// write, the file cannot be replaced safely. The game says so and leaves it.
+TEST_F(SolutionFileFailureTest, AFolderThePlayerMayNotWriteIsAFileErrorAtTheWriteBack)
 {
-    ASSERT_EQ(symlink("/dev/full", m_file.c_str()), 0);
-    const CProbeRun run = Run({"player:7:3"});
+    ASSERT_TRUE(WriteBytes(m_file, kOneRecord));
+    const passwd* pw = getpwnam("nobody");
+    if (geteuid() != 0 || pw == nullptr || chown(m_file.c_str(), pw->pw_uid, pw->pw_gid) != 0)
+        GTEST_SKIP() << "needs root, to give the file to the user nobody";
+    const CProbeRun run = Run({"solver:7:3"}, true, {}, 0755); // the folder stays root's
+    SKIP_IF_PROBE_SKIPPED();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|12", Box(m_file, kSaveError)}));
+    EXPECT_EQ(ReadBytes(m_file), kOneRecord);
+}
+
+TEST_F(SolutionFileFailureTest, AFullDiskAtTheWriteBackExitsWith2AndKeepsTheOldFile)
+{
+    ASSERT_TRUE(WriteBytes(m_file, kOneRecord));
+    const CProbeRun run = Run({"player:7:3"}, false, {{"VD_FAULT_AT", "bytes:0"}, {"VD_FAULT_ACTION", "fail"}});
     EXPECT_EQ(run.exitCode, 2);
     // Opening works; the write fails, and names the file by its full path.
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|0", Box(m_file, kSaveError)}));
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|12", Box(m_file, kSaveError)}));
+    EXPECT_EQ(ReadBytes(m_file), kOneRecord);
+    EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"voskel.sol"}) << "the new file is removed";
 }
 
 TEST_F(SolutionFileFailureTest, AFileTooBigForTheRecordsBufferIsAFileErrorWithExit2)
