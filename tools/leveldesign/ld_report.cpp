@@ -1,0 +1,172 @@
+// ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N]: the design
+// figures of every designed map (or, with --all, of every map; --cells adds
+// the cells of each blind spot), then one summary line per target the
+// designed set must meet. Exits 1 when a target
+// is missed, 2 on a usage or file error.
+#include "DesignTargets.h"
+#include "MapMetrics.h"
+
+#include "board/CatalogueFigures.h"
+#include "board/CatalogueText.h"
+#include "solver/SolverStatus.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace ld;
+
+namespace {
+
+struct CArgs {
+    std::string maps, solutions;
+    bool all = false, search = true, cells = false;
+    int jobs = 4;
+};
+
+bool ParseArgs(int argc, char** argv, CArgs& a)
+{
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--all"))
+            a.all = true;
+        else if (!std::strcmp(argv[i], "--cells"))
+            a.cells = true;
+        else if (!std::strcmp(argv[i], "--no-search"))
+            a.search = false;
+        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
+            a.jobs = std::max(1, std::atoi(argv[++i]));
+        else if (argv[i][0] == '-')
+            return false;
+        else
+            files.push_back(argv[i]);
+    }
+    if (files.size() != 2)
+        return false;
+    a.maps = files[0];
+    a.solutions = files[1];
+    return true;
+}
+
+void Summary(const char* what, double value, const char* op, double limit, bool ok, bool& allOk)
+{
+    std::printf("%-44s %7g  %s %-6g %s\n", what, value, op, limit, ok ? "ok" : "MISSED");
+    allOk = allOk && ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CArgs args;
+    if (!ParseArgs(argc, argv, args)) {
+        std::fprintf(stderr, "usage: ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N]\n");
+        return 2;
+    }
+    CMapsText maps;
+    std::map<int, std::string> solutions;
+    std::string error;
+    if (!ReadMapsFile(args.maps, maps, error) || !ReadSolutionsFile(args.solutions, solutions, error)) {
+        std::fprintf(stderr, "ld_report: %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<std::string> codes(MAP_COUNT);
+    for (int n = 1; n <= MAP_COUNT; ++n)
+        if (!maps.rows[n - 1].empty())
+            codes[n - 1] = CodesFromRows(maps.rows[n - 1]);
+    const CFloorIndex index(codes);
+
+    // Measure every map, the searches spread over a few threads.
+    std::vector<CMapFigures> figures(MAP_COUNT);
+    std::atomic<int> next{1};
+    auto work = [&] {
+        for (int n; (n = next++) <= MAP_COUNT;) {
+            if (codes[n - 1].empty() || (!args.all && IsWrittenOutMap(n)))
+                continue;
+            const auto sol = solutions.find(n);
+            CMeasureOptions options;
+            options.bSearch = args.search;
+            figures[n - 1] =
+                MeasureMap(codes[n - 1].c_str(), sol == solutions.end() ? "" : sol->second, &index, n, options);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < args.jobs; ++j)
+        threads.emplace_back(work);
+    for (std::thread& t : threads)
+        t.join();
+
+    std::printf("map boxes pushes  states status             never idle corridor store overlap with blind replay\n");
+    int neverPushed = 0, idle = 0, longStores = 0, corridorMaps = 0, overlapMaps = 0, solved = 0, blind = 0,
+        blindMaps = 0, drops = 0, replayFails = 0, missing = 0, designed = 0;
+    int lastPushes = -1, lastMap = 0;
+    std::string dropList, overList;
+    for (int n = 1; n <= MAP_COUNT; ++n) {
+        const bool isDesigned = !IsWrittenOutMap(n);
+        if (codes[n - 1].empty()) {
+            missing += isDesigned;
+            continue;
+        }
+        if (!isDesigned && !args.all)
+            continue;
+        const CMapFigures& f = figures[n - 1];
+        std::printf("%3d %5d %6d %7u %-18s %5d %4d %7.1f%% %5d %6.1f%% %4d %5zu %s\n", n, f.nBoxes, f.trace.nPushes,
+                    f.search.nStates, args.search ? SolverStatusName(f.search.nStatus) : "-", f.trace.nNeverPushed,
+                    f.trace.nIdleOnTarget, 100 * f.corridors.Share(), f.corridors.nLongestStore, 100 * f.overlap.share,
+                    f.overlap.nMap, f.blindSpots.size(), ReplayName(f.trace.replay));
+        if (args.cells && !f.blindSpots.empty()) {
+            std::printf("    blind spots (x,y):");
+            for (int c : f.blindSpots)
+                std::printf(" %d,%d", c % GRID_COLS, c / GRID_COLS);
+            std::printf("\n");
+        }
+        if (!isDesigned)
+            continue;
+        ++designed;
+        neverPushed += f.trace.nNeverPushed;
+        idle += f.trace.nIdleOnTarget;
+        longStores += f.corridors.nLongestStore > MAX_STRAIGHT_STORE;
+        corridorMaps += f.corridors.Share() > MAX_CORRIDOR_SHARE;
+        if (f.overlap.share > MAX_FLOOR_OVERLAP) {
+            ++overlapMaps;
+            overList += " " + std::to_string(n) + "/" + std::to_string(f.overlap.nMap);
+        }
+        solved += f.search.Solves();
+        blind += static_cast<int>(f.blindSpots.size());
+        blindMaps += !f.blindSpots.empty();
+        replayFails += f.trace.replay != EReplay::COMPLETES;
+        if (lastPushes >= 0 && f.trace.nPushes <= lastPushes - DROP_PUSHES) {
+            ++drops;
+            dropList += " " + std::to_string(lastMap) + ">" + std::to_string(n);
+        }
+        lastPushes = f.trace.nPushes;
+        lastMap = n;
+    }
+
+    std::printf("\ndesigned maps measured: %d of %d\n", designed, DESIGNED_MAP_COUNT);
+    if (!dropList.empty())
+        std::printf("drops of %d or more pushes:%s\n", DROP_PUSHES, dropList.c_str());
+    if (!overList.empty())
+        std::printf("floors overlapping another map's:%s\n", overList.c_str());
+    bool allOk = true;
+    Summary("designed maps missing", missing, "=", 0, missing == 0, allOk);
+    Summary("shipped solutions that do not complete", replayFails, "=", 0, replayFails == 0, allOk);
+    Summary("boxes never pushed", neverPushed, "<=", MAX_NEVER_PUSHED_BOXES, neverPushed <= MAX_NEVER_PUSHED_BOXES,
+            allOk);
+    std::printf("  of them starting on a target: %d\n", idle);
+    Summary("maps with a straight store of 4 or more", longStores, "=", 0, longStores == 0, allOk);
+    Summary("maps more than 40 % corridor", corridorMaps, "=", 0, corridorMaps == 0, allOk);
+    Summary("maps overlapping another more than 85 %", overlapMaps, "=", 0, overlapMaps == 0, allOk);
+    Summary("drops of 8 or more pushes to the next map", drops, "<=", MAX_DROPS, drops <= MAX_DROPS, allOk);
+    if (args.search)
+        Summary("maps the built-in search solves", solved, ">=", MIN_SOLVED_BY_SEARCH, solved >= MIN_SOLVED_BY_SEARCH,
+                allOk);
+    Summary("blind spots of the guard", blind, "=", MAX_BLIND_SPOTS, blind <= MAX_BLIND_SPOTS, allOk);
+    std::printf("  in maps: %d\n", blindMaps);
+    std::printf("%s\n", allOk ? "all targets met" : "targets missed");
+    return allOk ? 0 : 1;
+}
