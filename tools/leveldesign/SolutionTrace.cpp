@@ -48,9 +48,6 @@ CSolutionTrace TraceSolution(CBoard& board, const char* pCodes, const std::strin
         const int kx = board.m_nKeeperX, ky = board.m_nKeeperY;
         const uint8_t result = board.Step(DIRECTIONS[d].dx, DIRECTIONS[d].dy);
         const bool moved = result == MOVE_PUSHED || (result == MOVE_SOLVED && push);
-        const uint8_t expected = i + 1 == moves.size() ? MOVE_SOLVED : push ? MOVE_PUSHED : MOVE_WALKED;
-        if (result != expected)
-            break;
         if (moved) {
             const int bx = kx + DIRECTIONS[d].dx, by = ky + DIRECTIONS[d].dy;
             const int who = id[bx][by];
@@ -63,6 +60,9 @@ CSolutionTrace TraceSolution(CBoard& board, const char* pCodes, const std::strin
             }
             ++t.nPushes;
         }
+        const uint8_t expected = i + 1 == moves.size() ? MOVE_SOLVED : push ? MOVE_PUSHED : MOVE_WALKED;
+        if (result != expected)
+            break;
         completed = result == MOVE_SOLVED;
     }
     board.m_bPromptOff = guard;
