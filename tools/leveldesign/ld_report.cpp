@@ -6,6 +6,7 @@
 #include "DesignTargets.h"
 #include "MapMetrics.h"
 
+#include "board/CatalogueCheck.h"
 #include "board/CatalogueFigures.h"
 #include "board/CatalogueText.h"
 #include "solver/SolverStatus.h"
@@ -54,7 +55,7 @@ bool ParseArgs(int argc, char** argv, CArgs& a)
 
 void Summary(const char* what, double value, const char* op, double limit, bool ok, bool& allOk)
 {
-    std::printf("%-44s %7g  %s %-6g %s\n", what, value, op, limit, ok ? "ok" : "MISSED");
+    std::printf("%-48s %7g  %s %-6g %s\n", what, value, op, limit, ok ? "ok" : "MISSED");
     allOk = allOk && ok;
 }
 
@@ -154,6 +155,15 @@ int main(int argc, char** argv)
         std::printf("floors overlapping another map's:%s\n", overList.c_str());
     bool allOk = true;
     Summary("designed maps missing", missing, "=", 0, missing == 0, allOk);
+    // The catalogue's own rules and counts, on the maps as the file holds them.
+    int catalogueFaults = 0;
+    for (const CCatalogueFigure& c : CatalogueFigures(MeasureCatalogue(codes, &solutions), true))
+        if (!c.Ok()) {
+            ++catalogueFaults;
+            std::printf("  catalogue: %s is %ld, required %s%ld\n", c.name.c_str(), c.value,
+                        c.atLeast ? "at least " : "", c.required);
+        }
+    Summary("catalogue figures missed", catalogueFaults, "=", 0, catalogueFaults == 0, allOk);
     Summary("shipped solutions that do not complete", replayFails, "=", 0, replayFails == 0, allOk);
     Summary("boxes never pushed", neverPushed, "<=", MAX_NEVER_PUSHED_BOXES, neverPushed <= MAX_NEVER_PUSHED_BOXES,
             allOk);
