@@ -3,4 +3,4 @@ VD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libca
 VD_RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins sound-theme-freedesktop fonts-liberation xdg-utils)
 VD_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                   xvfb xauth xdotool imagemagick x11-utils
-                  desktop-file-utils appstream dpkg-dev file python3)
+                  desktop-file-utils appstream dpkg-dev file python3 zlib1g-dev)
