@@ -1,4 +1,4 @@
-// ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N]: the design
+// ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N] [--tiers FILE]: the design
 // figures of every designed map (or, with --all, of every map; --cells adds
 // the cells of each blind spot), then one summary line per target the
 // designed set must meet. Exits 1 when a target
@@ -11,10 +11,13 @@
 #include "board/CatalogueText.h"
 #include "solver/SolverStatus.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +29,7 @@ namespace {
 struct CArgs {
     std::string maps, solutions;
     bool all = false, search = true, cells = false;
+    std::string tiers;
     int jobs = 4;
 };
 
@@ -39,6 +43,8 @@ bool ParseArgs(int argc, char** argv, CArgs& a)
             a.cells = true;
         else if (!std::strcmp(argv[i], "--no-search"))
             a.search = false;
+        else if (!std::strcmp(argv[i], "--tiers") && i + 1 < argc)
+            a.tiers = argv[++i];
         else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
             a.jobs = std::max(1, std::atoi(argv[++i]));
         else if (argv[i][0] == '-')
@@ -59,13 +65,71 @@ void Summary(const char* what, double value, const char* op, double limit, bool 
     allOk = allOk && ok;
 }
 
+// Tiers as lists of map numbers; false on a token that is neither N nor A-B.
+bool ReadTiers(const std::string& path, std::vector<std::vector<int>>& tiers)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::vector<int> tier;
+        for (std::string w; words >> w;) {
+            int a = 0, b = 0;
+            char dash = 0;
+            std::istringstream range(w);
+            if (!(range >> a))
+                return false;
+            b = a;
+            if (range >> dash && (dash != '-' || !(range >> b)))
+                return false;
+            for (int n = std::max(a, 1); n <= std::min(b, MAP_COUNT); ++n)
+                if (!IsWrittenOutMap(n))
+                    tier.push_back(n);
+        }
+        if (!tier.empty())
+            tiers.push_back(tier);
+    }
+    return true;
+}
+
+template <typename T> std::string Spread(std::vector<T> v)
+{
+    if (v.empty())
+        return "-";
+    std::sort(v.begin(), v.end());
+    return std::to_string(v.front()) + "/" + std::to_string(v[v.size() / 2]) + "/" + std::to_string(v.back());
+}
+
+void PrintTiers(const std::vector<std::vector<int>>& tiers, const std::vector<CMapFigures>& figures)
+{
+    std::printf("\ntier maps  pushes min/median/max  boxes  states  out of climbing order (states fall)\n");
+    for (size_t t = 0; t < tiers.size(); ++t) {
+        std::vector<int> pushes, boxes;
+        std::vector<uint32_t> states;
+        std::string falls;
+        for (size_t i = 0; i < tiers[t].size(); ++i) {
+            const CMapFigures& f = figures[tiers[t][i] - 1];
+            pushes.push_back(f.trace.nPushes);
+            boxes.push_back(f.nBoxes);
+            states.push_back(f.search.nStates);
+            if (i > 0 && f.search.nStates < figures[tiers[t][i - 1] - 1].search.nStates)
+                falls += " " + std::to_string(tiers[t][i]);
+        }
+        std::printf("%4zu %4zu  %s  %s  %s %s\n", t + 1, tiers[t].size(), Spread(pushes).c_str(), Spread(boxes).c_str(),
+                    Spread(states).c_str(), falls.empty() ? " none" : falls.c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     CArgs args;
     if (!ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr, "usage: ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N]\n");
+        std::fprintf(stderr,
+                     "usage: ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N] [--tiers FILE]\n");
         return 2;
     }
     CMapsText maps;
@@ -148,6 +212,14 @@ int main(int argc, char** argv)
         lastMap = n;
     }
 
+    if (!args.tiers.empty()) {
+        std::vector<std::vector<int>> tiers;
+        if (!ReadTiers(args.tiers, tiers)) {
+            std::fprintf(stderr, "ld_report: %s: not a file of map numbers and ranges\n", args.tiers.c_str());
+            return 2;
+        }
+        PrintTiers(tiers, figures);
+    }
     std::printf("\ndesigned maps measured: %d of %d\n", designed, DESIGNED_MAP_COUNT);
     if (!dropList.empty())
         std::printf("drops of %d or more pushes:%s\n", DROP_PUSHES, dropList.c_str());
