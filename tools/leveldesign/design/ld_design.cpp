@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -156,7 +157,7 @@ DesignMap Trim(const DesignMap& m, std::vector<int*> cells)
 // Walls up dead floor the solution does not need, some of it (keepShare of
 // the cells stay), as long as the floor stays in one piece, the solution
 // still plays with the guard on and no blind spot appears.
-void Prune(DesignMap& m, const std::vector<Push>& pushes, int keeper, double keepShare, std::mt19937& rng)
+void Prune(DesignMap& m, const std::vector<Push>& pushes, int keeper, int kept, double keepShare, std::mt19937& rng)
 {
     for (bool changed = true; changed;) {
         changed = false;
@@ -177,6 +178,8 @@ void Prune(DesignMap& m, const std::vector<Push>& pushes, int keeper, double kee
             const std::string moves = PushesToMoves(next, nt, pushes);
             if (moves.empty() || !ReplaysOnGame(next, moves) || !BlindSpots(next, nt, keeper, false).empty())
                 continue;
+            if (kept >= 0 && nt.passOnly[kept])
+                continue;   // the kept cell must stay one the pass does not find
             m = next;
             changed = true;
             break;
@@ -233,7 +236,7 @@ void Emit(const Frame& frame, const DesignMap& start, int kept, const Terrain& s
         }
     }
     if (frame.symmetry == 0)
-        Prune(m, pushes, keeper, o.keepShare, rng);
+        Prune(m, pushes, keeper, kept, o.keepShare, rng);
     std::vector<int*> refs{&keeper, &kept};
     for (Push& p : pushes)
         refs.push_back(&p.from);
@@ -245,6 +248,11 @@ void Emit(const Frame& frame, const DesignMap& start, int kept, const Terrain& s
                 m.Set(c, '*');
     }
     const Terrain t = GameTerrain(m);
+    if (kept >= 0 && t.passOnly[kept]) {
+        if (kDebug)
+            std::fprintf(stderr, "%s: the kept cell is one the pass marks\n", frame.name.c_str());
+        return;
+    }
     const GameSearchResult game = RunGameSearch(m);
     if (game.solved)
         pushes = game.pushes;
@@ -475,6 +483,43 @@ int main(int argc, char** argv)
             const std::vector<int> targets = PickTargets(frame.map, boxes, o.targetMode, rng);
             if (!targets.empty())
                 Design(frame, targets, o, rng, argv[5]);
+        }
+        return 0;
+    }
+    if (mode == "recheck") {
+        // Candidates that keep a mark the pass would not set, read back: only
+        // those whose kept cell the pass indeed leaves alone are printed again.
+        std::ifstream in(argv[2]);
+        std::string line, head;
+        std::vector<std::string> block;
+        while (std::getline(in, line)) {
+            if (line.rfind("cand ", 0) == 0) {
+                head = line;
+                block.clear();
+                continue;
+            }
+            if (head.empty())
+                continue;
+            block.push_back(line);
+            if (line.rfind("sol ", 0) != 0)
+                continue;
+            const size_t at = head.find(" keptat=");
+            int kx = -1, ky = -1;
+            if (at != std::string::npos && head.find(" kept=1") != std::string::npos)
+                std::sscanf(head.c_str() + at + 8, "%d,%d", &kx, &ky);
+            DesignMap m;
+            for (const std::string& r : block)
+                if (r.rfind("idea ", 0) != 0 && r.rfind("sol ", 0) != 0)
+                    m.rows.push_back(r);
+            m.h = static_cast<int>(m.rows.size());
+            m.w = m.h ? static_cast<int>(m.rows[0].size()) : 0;
+            if (kx >= 0 && m.h && !GameTerrain(m).passOnly[ky * m.w + kx] && m.rows[ky][kx] == '*') {
+                std::printf("%s\n", head.c_str());
+                for (const std::string& r : block)
+                    std::printf("%s\n", r.c_str());
+                std::printf("\n");
+            }
+            head.clear();
         }
         return 0;
     }

@@ -28,6 +28,7 @@ BEYOND = 10                      # maps beyond the built-in search's pool, at th
 FIRST_STATES, LAST_STATES = 1.85, 5.15   # log10 of the states at the ends of the climb
 MAX_OVERLAP = 0.80               # shared floor over joint floor, with every chosen map
 MAX_CORRIDOR = 0.38
+DEAD_SHARE = 0.3                 # of the floor marked dead, above which a map reads as waste
 GAME_POOL = 262144
 
 
@@ -173,9 +174,14 @@ def sharpness(c):
     pushes = max(1, c['pushes'])
     q = 10 * max(0.0, c['lose']) + 4 * c['switches'] / pushes - 4 * c['run'] / pushes
     dead = c['marks'] / max(1, c['floor'] + c['marks'])
-    q -= 12 * max(0.0, dead - 0.4) + 4 * c['corr'] + 2 * c['strict']
-    if c['motif']:
-        q += 2.5
+    q -= 12 * max(0.0, dead - DEAD_SHARE) + 4 * c['corr']
+    # A drawn idea counts most; the ideas found in generated rooms a little.
+    if c['idea']:
+        q += 6
+    elif c['motif'].startswith('Twin'):
+        q += 1.5
+    elif c['motif']:
+        q += 2
     return q
 
 
@@ -357,11 +363,13 @@ def main():
 
     prev_states, prev_pushes = 0, 0
 
-    def find(i, target, at, cls):
+    def find(i, target, at, cls, slack=0):
         for width in (0.12, 0.25, 0.5, 1.0, 3.0):
+            # Never far ahead of the climb: the places after this one need room.
             options = [c for c in pool if c['cls'] == cls and (c['at'] > 0) == at
                        and abs(c['lstates'] - target) <= width and c['states'] >= prev_states
-                       and prev_pushes - 6 <= c['pushes'] <= prev_pushes + 10 + 30 * (i == 0)]
+                       and c['lstates'] <= target + 0.3
+                       and prev_pushes - 6 - slack <= c['pushes'] <= prev_pushes + 10 + slack + 30 * (i == 0)]
             options.sort(key=lambda c: -(c['q'] - 3 * abs(c['lstates'] - target)))
             for c in options:
                 if fits(c):
@@ -374,16 +382,19 @@ def main():
         best = find(i, target, at_flags[i], classes[i])
         if best is None:
             # Another kind or size here, traded with a later free place.
+            # Last of all, a drop or a leap in pushes.
             later = [j for j in range(i + 1, solved_slots)]
-            for cls in [classes[i]] + [k for k in CLASS_COUNTS if k != classes[i]]:
-                for at in (at_flags[i], not at_flags[i]):
-                    if best is None and any((classes[j], at_flags[j]) == (cls, at) for j in later):
-                        c = find(i, target, at, cls)
-                        if c is not None and swap_in(c, i, later):
-                            best = c
+            for slack in (0, 15):
+                for cls in [classes[i]] + [k for k in CLASS_COUNTS if k != classes[i]]:
+                    for at in (at_flags[i], not at_flags[i]):
+                        if best is None and ((cls, at) == (classes[i], at_flags[i]) or
+                                             any((classes[j], at_flags[j]) == (cls, at) for j in later)):
+                            c = find(i, target, at, cls, slack)
+                            if c is not None and swap_in(c, i, later):
+                                best = c
         if best is None:
-            sys.exit('no candidate for place %d (map %d, %s, at %d, states near %d)'
-                     % (i, numbers[i], classes[i], at_flags[i], 10 ** target))
+            sys.exit('no candidate for place %d (map %d, %s, at %d, states near %d, after %d states, %d pushes)'
+                     % (i, numbers[i], classes[i], at_flags[i], 10 ** target, prev_states, prev_pushes))
         take(best)
         chosen[i] = best
         prev_states, prev_pushes = best['states'], best['pushes']
@@ -406,6 +417,7 @@ def thin_marks(by_number):
     """Leaves marks to the marking pass until the designed maps store exactly DESIGNED_MARKS."""
     total = sum(sum(r.count('*') for r in c['rows']) for c in by_number.values())
     excess = total - DESIGNED_MARKS
+    print('stored marks before thinning: %d' % total, file=sys.stderr)
     if excess < 0:
         sys.exit('too few marks: %d' % total)
     # the one stored mark the pass would not set is the cell ld_design kept
