@@ -179,7 +179,7 @@ def sharpness(c):
     if c['idea']:
         q += 6
     elif c['motif'].startswith('Twin'):
-        q += 1.5
+        q += 0.5
     elif c['motif']:
         q += 2
     return q
@@ -361,14 +361,49 @@ def main():
         chosen[k] = c
         classes[k], at_flags[k] = kind(c)
 
+    def target_of(i):
+        # The climb is slow at first: there are many small maps to come.
+        return FIRST_STATES + (LAST_STATES - FIRST_STATES) * (i / max(1, solved_slots - 1)) ** 1.3
+
+    # Drawn frames are the ideas the catalogue is built round: each one's best
+    # candidate is given the place on the climb nearest its state count.
+    reserved = {}
+    drawn = {}
+    for c in pool:
+        # A frame drawn round a box that starts on a target shows its idea only with that box there.
+        wants_box_on_target = 'step off' in c['idea'] or 'leave' in c['idea']
+        if wants_box_on_target and not (c['at'] > 0 and first_push_leaves_target(c['rows'], c['sol'])):
+            continue
+        if c['idea'] and c['boxes'] < 16 and (c['frame'] not in drawn or c['q'] > drawn[c['frame']]['q']):
+            drawn[c['frame']] = c
+    for c in sorted(drawn.values(), key=lambda c: -c['q']):
+        near = sorted(range(solved_slots), key=lambda i: abs(target_of(i) - c['lstates']))
+        for i in near[:6]:
+            if i in reserved or i in chosen:
+                continue
+            if classes[i] == 'nl' and c['cls'] != 'nl' and not any(
+                    classes[j] != 'nl' for j in range(SMALL_UNTIL)):
+                continue
+            places = [j for j in range(solved_slots) if j not in reserved and j not in chosen]
+            if c['cls'] == 'nl' and i >= SMALL_UNTIL:
+                continue
+            if swap_in(c, i, places):
+                reserved[i] = c
+                break
+    print('drawn frames placed: %s' % ', '.join('%s at place %d' % (c['frame'], i) for i, c in sorted(reserved.items())),
+          file=sys.stderr)
+
     prev_states, prev_pushes = 0, 0
 
     def find(i, target, at, cls, slack=0):
         for width in (0.12, 0.25, 0.5, 1.0, 3.0):
             # Never far ahead of the climb: the places after this one need room.
+            ahead = [reserved[k] for k in sorted(reserved) if k > i][:1]
+            cap_states = ahead[0]['states'] if ahead else 10 ** 9
+            cap_pushes = ahead[0]['pushes'] + 6 if ahead else 10 ** 9
             options = [c for c in pool if c['cls'] == cls and (c['at'] > 0) == at
-                       and abs(c['lstates'] - target) <= width and c['states'] >= prev_states
-                       and c['lstates'] <= target + 0.3
+                       and abs(c['lstates'] - target) <= width and prev_states <= c['states'] <= cap_states
+                       and c['pushes'] <= cap_pushes and c['lstates'] <= target + 0.3
                        and prev_pushes - 6 - slack <= c['pushes'] <= prev_pushes + 10 + slack + 30 * (i == 0)]
             options.sort(key=lambda c: -(c['q'] - 3 * abs(c['lstates'] - target)))
             for c in options:
@@ -377,13 +412,20 @@ def main():
         return None
 
     for i in range(solved_slots):
-        # The climb is slow at first: there are many small maps to come.
-        target = FIRST_STATES + (LAST_STATES - FIRST_STATES) * (i / max(1, solved_slots - 1)) ** 1.3
+        target = target_of(i)
+        if i in reserved:
+            c = reserved.pop(i)
+            if fits(c) and c['states'] >= prev_states and c['pushes'] >= prev_pushes - 7:
+                take(c)
+                chosen[i] = c
+                prev_states, prev_pushes = c['states'], c['pushes']
+                continue
+            print('drawn frame %s lost its place %d' % (c['frame'], i), file=sys.stderr)
         best = find(i, target, at_flags[i], classes[i])
         if best is None:
             # Another kind or size here, traded with a later free place.
             # Last of all, a drop or a leap in pushes.
-            later = [j for j in range(i + 1, solved_slots)]
+            later = [j for j in range(i + 1, solved_slots) if j not in reserved]
             for slack in (0, 15):
                 for cls in [classes[i]] + [k for k in CLASS_COUNTS if k != classes[i]]:
                     for at in (at_flags[i], not at_flags[i]):
