@@ -98,6 +98,12 @@ COverlap CFloorIndex::BestOverlap(const CFloorMask& floor, int nSelf) const
     for (size_t i = 0; i < m_floors.size(); ++i) {
         if (!m_present[i] || static_cast<int>(i) + 1 == nSelf)
             continue;
+        // Two floors share at most the smaller one: a map whose size alone
+        // keeps it below the best so far need not be laid over.
+        const int small = std::min(floor.nCells, m_floors[i][0].nCells);
+        const int large = std::max(floor.nCells, m_floors[i][0].nCells);
+        if (large == 0 || double(small) / large <= best.share)
+            continue;
         const double share = OverlapOf(floor, m_floors[i]);
         if (share > best.share)
             best = {share, static_cast<int>(i) + 1};

@@ -8,8 +8,9 @@
 // added or taken away is.
 //
 // Floors are kept as one bit mask per row, so laying one over another costs a
-// few hundred AND-and-count steps: the whole catalogue is measured against a
-// candidate in well under a millisecond.
+// few thousand AND-and-count steps, and maps whose size alone rules them out
+// are skipped: the whole catalogue is measured against a candidate in a few
+// tenths of a millisecond (tools/leveldesign/bench).
 
 #include "board/CBoard.h"
 
