@@ -297,8 +297,13 @@ int Deepest(const PullTree& tree, const Terrain& solved, const std::vector<Push>
     const int maxDepth = tree.MaxDepth();
     int best = -1;
     double bestScore = -1e9;
-    int looked = 0;
-    for (int s = tree.Size() - 1; s >= 0 && tree.Depth(s) >= maxDepth - 1 && looked < 4000; --s, ++looked) {
+    // The last few layers, sampled evenly: a slightly shallower position in
+    // which every box moves beats the deepest one that leaves a box standing.
+    int first = tree.Size();
+    while (first > 0 && tree.Depth(first - 1) >= maxDepth - 6)
+        --first;
+    const int stride = std::max(1, (tree.Size() - first) / 6000);
+    for (int s = tree.Size() - 1; s >= first; s -= stride) {
         const std::vector<int> boxes = tree.Boxes(s);
         int on = 0;
         for (int c : boxes)

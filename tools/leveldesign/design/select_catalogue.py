@@ -376,7 +376,14 @@ def main():
             continue
         if c['idea'] and c['boxes'] < 16 and (c['frame'] not in drawn or c['q'] > drawn[c['frame']]['q']):
             drawn[c['frame']] = c
+    def typical_pushes(lstates):
+        near = sorted(c['pushes'] for c in pool if abs(c['lstates'] - lstates) <= 0.15)
+        return near[len(near) // 2] if near else 0
+
     for c in sorted(drawn.values(), key=lambda c: -c['q']):
+        # A map far shorter or longer than its neighbours on the climb would break it.
+        if abs(c['pushes'] - typical_pushes(c['lstates'])) > 6:
+            continue
         near = sorted(range(solved_slots), key=lambda i: abs(target_of(i) - c['lstates']))
         for i in near[:6]:
             if i in reserved or i in chosen:
