@@ -24,7 +24,10 @@ constexpr bool IsWrittenOutMap(int nMap)
 constexpr std::array<int, 3> GUARD_BLOCKED_MAPS = {31, 32, 70};
 constexpr bool IsGuardBlockedMap(int nMap)
 {
-    return nMap == 31 || nMap == 32 || nMap == 70;
+    for (int n : GUARD_BLOCKED_MAPS)
+        if (n == nMap)
+            return true;
+    return false;
 }
 
 // Stored marks the dead-square pass would not set itself, by map; no other
@@ -56,7 +59,7 @@ constexpr CCatalogueCounts CATALOGUE_COUNTS = {1377, 8, 59, 1, 106, 44, 112};
 // The same counts over the designed maps alone (the written-out maps hold the rest).
 constexpr CCatalogueCounts DESIGNED_COUNTS = {1192, 1, 53, 0, 98, 39, 101};
 
-// The map with a keeper on a target, and where it stands.
+// The one map whose keeper starts on a target.
 constexpr int KEEPER_ON_TARGET_MAP = 98;
 
 // Sizes: widths 6..20, heights 6..16; only the last map fills the grid, the

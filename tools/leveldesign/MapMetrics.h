@@ -3,8 +3,9 @@
 // loading (LoadCodes: layers and dead-square pass), Step for the shipped
 // solution, the built-in search for its state count. The report tool prints
 // them for every designed map; a generator can call MeasureMap in-process to
-// score its candidates (everything but the search costs well under a
-// millisecond; the search costs what it costs in the game).
+// score its candidates (everything but the search costs about a millisecond,
+// most of it the overlap with the whole catalogue; the search costs what it
+// costs in the game).
 
 #include "BlindSpots.h"
 #include "BuiltinSearch.h"
