@@ -1,14 +1,21 @@
-// ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N] [--tiers FILE]: the design
-// figures of every designed map (or, with --all, of every map; --cells adds
-// the cells of each blind spot), then one summary line per target the
-// designed set must meet. Exits 1 when a target
+// ld_report MAPS SOLUTIONS [--all] [--cells] [--no-search] [--jobs N]
+//           [--tiers FILE] [--prove CAP]
+// The design figures of every designed map (with --all, of every map;
+// --cells adds the cells of each blind spot), then the catalogue check and
+// one summary line per target the designed set must meet. With a tiers file
+// (one line per tier: map numbers and ranges such as "7-19 21-30"), also each
+// tier's spread and the maps out of climbing order. With --prove, the deeper
+// search (up to CAP positions) tells for maps beyond the built-in pool
+// whether the shipped solution takes the fewest pushes. Exits 1 when a target
 // is missed, 2 on a usage or file error.
+#include "DeepSearch.h"
 #include "DesignTargets.h"
 #include "MapMetrics.h"
 
 #include "board/CatalogueCheck.h"
 #include "board/CatalogueFigures.h"
 #include "board/CatalogueText.h"
+#include "board/MoveNotation.h"
 #include "solver/SolverStatus.h"
 
 #include <algorithm>
@@ -29,6 +36,7 @@ namespace {
 struct CArgs {
     std::string maps, solutions;
     bool all = false, search = true, cells = false;
+    long prove = 0; // positions the deeper search may take for maps beyond the pool; 0: none
     std::string tiers;
     int jobs = 4;
 };
@@ -43,6 +51,8 @@ bool ParseArgs(int argc, char** argv, CArgs& a)
             a.cells = true;
         else if (!std::strcmp(argv[i], "--no-search"))
             a.search = false;
+        else if (!std::strcmp(argv[i], "--prove") && i + 1 < argc)
+            a.prove = std::atol(argv[++i]);
         else if (!std::strcmp(argv[i], "--tiers") && i + 1 < argc)
             a.tiers = argv[++i];
         else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
@@ -128,8 +138,8 @@ int main(int argc, char** argv)
 {
     CArgs args;
     if (!ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr,
-                     "usage: ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N] [--tiers FILE]\n");
+        std::fprintf(stderr, "usage: ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N] [--tiers "
+                             "FILE] [--prove CAP]\n");
         return 2;
     }
     CMapsText maps;
@@ -147,6 +157,9 @@ int main(int argc, char** argv)
 
     // Measure every map, the searches spread over a few threads.
     std::vector<CMapFigures> figures(MAP_COUNT);
+    // The fewest pushes known for each map: the built-in search's, or the
+    // deeper search's for a map beyond the pool (-1: not known).
+    std::vector<int> fewest(MAP_COUNT, -1);
     std::atomic<int> next{1};
     auto work = [&] {
         for (int n; (n = next++) <= MAP_COUNT;) {
@@ -157,6 +170,16 @@ int main(int argc, char** argv)
             options.bSearch = args.search;
             figures[n - 1] =
                 MeasureMap(codes[n - 1].c_str(), sol == solutions.end() ? "" : sol->second, &index, n, options);
+            const CBuiltinResult& builtin = figures[n - 1].search;
+            if (builtin.Solves())
+                fewest[n - 1] = builtin.nPushes;
+            else if (args.prove > 0 && builtin.nStatus == SOLVER_GAVE_UP) {
+                CBoard board;
+                LoadCodes(board, codes[n - 1].c_str());
+                const CDeepResult deep = DeepSearch(board, args.prove);
+                if (deep.bSolved)
+                    fewest[n - 1] = static_cast<int>(deep.pushes.size());
+            }
         }
     };
     std::vector<std::thread> threads;
@@ -165,9 +188,10 @@ int main(int argc, char** argv)
     for (std::thread& t : threads)
         t.join();
 
-    std::printf("map boxes pushes  states status             never idle corridor store overlap with blind replay\n");
+    std::printf("map boxes pushes  states status             never idle corridor store overlap with blind replay "
+                "fewest\n");
     int neverPushed = 0, idle = 0, longStores = 0, corridorMaps = 0, overlapMaps = 0, solved = 0, blind = 0,
-        blindMaps = 0, drops = 0, replayFails = 0, missing = 0, designed = 0;
+        blindMaps = 0, drops = 0, replayFails = 0, missing = 0, designed = 0, provenFewest = 0, longer = 0;
     int lastPushes = -1, lastMap = 0;
     std::string dropList, overList;
     for (int n = 1; n <= MAP_COUNT; ++n) {
@@ -179,10 +203,16 @@ int main(int argc, char** argv)
         if (!isDesigned && !args.all)
             continue;
         const CMapFigures& f = figures[n - 1];
-        std::printf("%3d %5d %6d %7u %-18s %5d %4d %7.1f%% %5d %6.1f%% %4d %5zu %s\n", n, f.nBoxes, f.trace.nPushes,
-                    f.search.nStates, args.search ? SolverStatusName(f.search.nStatus) : "-", f.trace.nNeverPushed,
-                    f.trace.nIdleOnTarget, 100 * f.corridors.Share(), f.corridors.nLongestStore, 100 * f.overlap.share,
-                    f.overlap.nMap, f.blindSpots.size(), ReplayName(f.trace.replay));
+        // "yes": the shipped solution takes the fewest pushes; "+k": k more; "-": not known.
+        const int least = fewest[n - 1];
+        const std::string verdict = least < 0                  ? "-"
+                                    : f.trace.nPushes == least ? "yes"
+                                                               : "+" + std::to_string(f.trace.nPushes - least);
+        std::printf("%3d %5d %6d %7u %-18s %5d %4d %7.1f%% %5d %6.1f%% %4d %5zu %-9s %s\n", n, f.nBoxes,
+                    f.trace.nPushes, f.search.nStates, args.search ? SolverStatusName(f.search.nStatus) : "-",
+                    f.trace.nNeverPushed, f.trace.nIdleOnTarget, 100 * f.corridors.Share(), f.corridors.nLongestStore,
+                    100 * f.overlap.share, f.overlap.nMap, f.blindSpots.size(), ReplayName(f.trace.replay),
+                    verdict.c_str());
         if (args.cells && !f.blindSpots.empty()) {
             std::printf("    blind spots (x,y):");
             for (int c : f.blindSpots)
@@ -201,6 +231,8 @@ int main(int argc, char** argv)
             overList += " " + std::to_string(n) + "/" + std::to_string(f.overlap.nMap);
         }
         solved += f.search.Solves();
+        provenFewest += least >= 0 && f.trace.nPushes == least;
+        longer += least >= 0 && f.trace.nPushes != least;
         blind += static_cast<int>(f.blindSpots.size());
         blindMaps += !f.blindSpots.empty();
         replayFails += f.trace.replay != EReplay::COMPLETES;
@@ -247,6 +279,8 @@ int main(int argc, char** argv)
     if (args.search)
         Summary("maps the built-in search solves", solved, ">=", MIN_SOLVED_BY_SEARCH, solved >= MIN_SOLVED_BY_SEARCH,
                 allOk);
+    std::printf("shipped solutions with the fewest pushes: %d proven, %d longer, %d not known%s\n", provenFewest,
+                longer, designed - provenFewest - longer, args.prove ? "" : " (--prove CAP searches beyond the pool)");
     Summary("blind spots of the guard", blind, "=", MAX_BLIND_SPOTS, blind <= MAX_BLIND_SPOTS, allOk);
     std::printf("  in maps: %d\n", blindMaps);
     std::printf("%s\n", allOk ? "all targets met" : "targets missed");
