@@ -34,8 +34,8 @@ bool ReadXpm(const std::string& path, CXpmPicture& picture, std::string& error)
     const std::vector<std::string> strings = QuotedStrings(in);
     int w = 0, h = 0, colours = 0, per = 0;
     if (strings.empty() || !(std::istringstream(strings[0]) >> w >> h >> colours >> per) || w <= 0 || h <= 0 ||
-        w > 10000 || h > 10000 || colours <= 0 || (per != 1 && per != 2) ||
-        strings.size() != static_cast<size_t>(1 + colours + h)) {
+        w > 10000 || h > 10000 || colours <= 0 || colours > 100000 || (per != 1 && per != 2) ||
+        strings.size() != 1 + static_cast<size_t>(colours) + static_cast<size_t>(h)) {
         error = path + ": not an XPM picture of the game's kind";
         return false;
     }
@@ -50,7 +50,8 @@ bool ReadXpm(const std::string& path, CXpmPicture& picture, std::string& error)
         }
         const std::string value = s.substr(c + 3);
         uint32_t argb = 0xff000000u;
-        if (value.size() == 7 && value[0] == '#')
+        if (value.size() == 7 && value[0] == '#' &&
+            value.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
             argb |= static_cast<uint32_t>(std::stoul(value.substr(1), nullptr, 16));
         else if (value != "None") {
             error = path + ": colour " + value + " is neither #rrggbb nor None";

@@ -55,6 +55,8 @@ TEST(SheetTest, XpmReaderTakesTwoCharacterCodesAndRefusesFaults)
         "\"2 1 1 1\",\n\"a c #000000\",\n\"aa\",\n\"aa\"\n", // more rows than the header says
         "\"2 1 1 1\",\n\"a c #000000\",\n\"ab\"\n",          // a code without a colour
         "\"2 1 1 1\",\n\"a c red\",\n\"aa\"\n",              // a colour by name
+        "\"2 1 1 1\",\n\"a c #12345g\",\n\"aa\"\n",          // not a hexadecimal colour
+        "\"2 1 2147483647 1\",\n\"a c #000000\",\n\"aa\"\n", // a colour count beyond any file
         "\"2 1 1 1\",\n\"a c #000000\",\n\"aaa\"\n",         // a row too long
         "\"2 1 1 3\",\n\"a c #000000\",\n\"aa\"\n",          // three characters a pixel
         "no strings at all\n",
