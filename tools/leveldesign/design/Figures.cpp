@@ -1,33 +1,14 @@
 #include "Figures.h"
 
+#include "Corridors.h"
+
+#include "board/MoveNotation.h"
+
 #include <algorithm>
 
 namespace design {
 
-bool IsCorridor(const Terrain& t, int c)
-{
-    const int w = t.w;
-    return (t.wall[c - 1] && t.wall[c + 1]) || (t.wall[c - w] && t.wall[c + w]);
-}
-
 namespace {
-
-// Longest straight run of targets whose cells are closed on both sides across the run.
-int StraightStore(const Terrain& t)
-{
-    int best = 0;
-    for (int axis = 0; axis < 2; ++axis) {
-        const int along = axis == 0 ? 1 : t.w, across = axis == 0 ? t.w : 1;
-        for (int c = 0; c < t.w * t.h; ++c) {
-            int run = 0;
-            for (int k = c; k >= 0 && k < t.w * t.h && t.target[k] && t.wall[k - across] && t.wall[k + across];
-                 k += along)
-                ++run;
-            best = std::max(best, run);
-        }
-    }
-    return best;
-}
 
 // Legal pushes from a position on the game's terms: the keeper reaches the
 // cell behind the box, the cell ahead is free floor without a dead mark.
@@ -66,13 +47,12 @@ std::vector<std::pair<std::vector<int>, int>> Successors(const Terrain& t, const
 Figures Measure(const DesignMap& m, const Terrain& t, const std::vector<Push>& pushes, const PullTree* tree)
 {
     Figures f;
-    const std::vector<int> floor = FloorComponent(m, t.keeper);
-    f.floor = static_cast<int>(floor.size());
-    int corridor = 0;
-    for (int c : floor)
-        corridor += IsCorridor(t, c);
-    f.corridor = f.floor ? static_cast<double>(corridor) / f.floor : 0;
-    f.straightStore = StraightStore(t);
+    CBoard board;
+    LoadCodes(board, m.Codes().c_str());
+    const ld::CCorridorFigures corridors = ld::MeasureCorridors(board);
+    f.floor = corridors.nReachable;
+    f.corridor = corridors.Share();
+    f.straightStore = corridors.nLongestStore;
     for (int c = 0; c < t.w * t.h; ++c)
         f.passMarks += t.passOnly[c];
 

@@ -7,8 +7,8 @@ namespace design {
 
 struct Figures {
     int floor = 0;           // cells the keeper reaches (boxes ignored)
-    double corridor = 0;     // share of those with walls on both sides across one axis
-    int straightStore = 0;   // most targets in one straight run of corridor cells
+    double corridor = 0;     // share of those in one-wide corridor (the metrics library's measure)
+    int straightStore = 0;   // the longest straight store (the metrics library's measure)
     int neverPushed = 0;     // boxes the solution leaves where they start
     int onTarget = 0;        // boxes that start on a target
     int switches = 0;        // how often the solution changes the box it pushes
@@ -18,8 +18,6 @@ struct Figures {
     int openings = 0;        // legal first pushes
     int openingsKept = -1;   // of those, the ones after which the map can still be solved (-1: not known)
 };
-
-bool IsCorridor(const Terrain& t, int c);
 
 Figures Measure(const DesignMap& m, const Terrain& t, const std::vector<Push>& pushes, const PullTree* tree);
 

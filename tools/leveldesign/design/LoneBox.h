@@ -1,7 +1,6 @@
-// Where a single box can still be brought to a target. A box on cell b with
-// the keeper in one of the regions around it is a position; the keeper may
-// push the box from any cell of its region. A cell is live when some region
-// next to it gives a position from which pushes reach a target.
+// Where a lone box is lost, as the design figures define it (ld_metrics:
+// pulls from every target with the keeper's side of the box tracked), read
+// off a designed map loaded the way the game loads it.
 #pragma once
 
 #include "DesignMap.h"
@@ -10,17 +9,12 @@
 
 namespace design {
 
-// live[c] for every cell; walls are never live. Stored and pass marks are
-// ignored: this is what the marks should describe.
-std::vector<char> LoneBoxLive(const DesignMap& m, const Terrain& t);
+// live[c] for every cell of the map (y * w + x): a lone box there can still
+// be pushed onto a target. Marks are not consulted.
+std::vector<char> LoneBoxLive(const DesignMap& m);
 
-// The same with the walls alone in mind: the box may be pushed from any side
-// whose cell is floor, whether or not the keeper could get there. This is the
-// looser measure; a cell it finds lost is lost under the strict one too.
-std::vector<char> WallsOnlyLive(const DesignMap& m, const Terrain& t);
-
-// Floor cells the keeper reaches from `keeper` (boxes ignored) where a lone box
-// is not live (strictly, or by the walls alone) and that carry no mark after loading: pushes the guard cannot warn of.
-std::vector<int> BlindSpots(const DesignMap& m, const Terrain& t, int keeper, bool strict);
+// Reachable floor cells without a mark after loading where a lone box is
+// lost: the guard's blind spots (the map needs its keeper).
+std::vector<int> BlindSpots(const DesignMap& m);
 
 }  // namespace design

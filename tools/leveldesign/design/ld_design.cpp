@@ -80,7 +80,7 @@ bool WallBlindSpots(DesignMap& m, int symmetry, bool keepOne, int& kept, int rou
     kept = -1;
     for (int round = 0; round < rounds; ++round) {
         const Terrain t = GameTerrain(m);
-        const std::vector<char> live = WallsOnlyLive(m, t);
+        const std::vector<char> live = LoneBoxLive(m);
         std::vector<int> blind;
         for (int c = 0; c < m.w * m.h; ++c)
             if (!t.wall[c] && !live[c] && !t.dead[c] && c != kept)
@@ -176,7 +176,7 @@ void Prune(DesignMap& m, const std::vector<Push>& pushes, int keeper, int kept, 
                 continue;
             const Terrain nt = GameTerrain(next);
             const std::string moves = PushesToMoves(next, nt, pushes);
-            if (moves.empty() || !ReplaysOnGame(next, moves) || !BlindSpots(next, nt, keeper, false).empty())
+            if (moves.empty() || !ReplaysOnGame(next, moves) || !BlindSpots(next).empty())
                 continue;
             if (kept >= 0 && nt.passOnly[kept])
                 continue;   // the kept cell must stay one the pass does not find
@@ -265,8 +265,8 @@ void Emit(const Frame& frame, const DesignMap& start, int kept, const Terrain& s
     f.losing = losing;
     f.openings = openings;
     f.openingsKept = openingsKept;
-    const int blind = static_cast<int>(BlindSpots(m, t, keeper, false).size());
-    const int strictBlind = static_cast<int>(BlindSpots(m, t, keeper, true).size());
+    const int blind = static_cast<int>(BlindSpots(m).size());
+    const int strictBlind = blind;   // one measure since the metrics library's; both fields stay for old candidate files
     if (blind > 0) {
         if (kDebug)
             std::fprintf(stderr, "%s: %d blind spots after shaping\n", frame.name.c_str(), blind);
@@ -534,7 +534,7 @@ int main(int argc, char** argv)
         std::string err;
         for (const Frame& frame : ReadFrames(argv[2], err)) {
             const Terrain t = GameTerrain(frame.map);
-            const std::vector<char> live = WallsOnlyLive(frame.map, t);
+            const std::vector<char> live = LoneBoxLive(frame.map);
             std::printf("%s\n", frame.name.c_str());
             for (int c = 0; c < frame.map.w * frame.map.h; ++c)
                 std::printf("%c%s", t.wall[c] ? '+' : t.target[c] ? '.' : t.dead[c] ? '*' : !live[c] ? 'X' : ' ',
