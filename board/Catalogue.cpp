@@ -3,9 +3,10 @@
 // Generated at build time from res/maps.txt.
 extern const char g_catalogue[MAP_COUNT * MAP_CELLS];
 
-const char* GetCatalogueTable() { return g_catalogue; }
-
-const char* GetCatalogueMap(int nMap) { return g_catalogue + (nMap - 1) * MAP_CELLS; }
+const char* GetCatalogueMap(int nMap)
+{
+    return g_catalogue + (nMap - 1) * MAP_CELLS;
+}
 
 void GetMapExtent(const char* pCodes, uint8_t& nCols, uint8_t& nRows)
 {
@@ -23,4 +24,14 @@ void GetMapExtent(const char* pCodes, uint8_t& nCols, uint8_t& nRows)
         ++h;
     nCols = w;
     nRows = h;
+}
+
+std::vector<std::string> RowsFromCodes(const char* pCodes)
+{
+    uint8_t cols = 0, rows = 0;
+    GetMapExtent(pCodes, cols, rows);
+    std::vector<std::string> out;
+    for (int y = 0; y < rows; ++y)
+        out.emplace_back(pCodes + y * GRID_COLS, cols);
+    return out;
 }

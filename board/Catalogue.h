@@ -6,12 +6,14 @@
 #include "board/BoardTypes.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The 320 codes of map nMap. nMap is not tested: callers keep it in 1..MAP_COUNT.
 const char* GetCatalogueMap(int nMap);
 
-// The whole table, MAP_COUNT * MAP_CELLS bytes.
-const char* GetCatalogueTable();
-
 // Width and height of a map, found from its first row and first column alone.
 void GetMapExtent(const char* pCodes, uint8_t& nCols, uint8_t& nRows);
+
+// The rows of 320 codes, trimmed to the map's extent.
+std::vector<std::string> RowsFromCodes(const char* pCodes);

@@ -4,12 +4,13 @@
 #include "BoardFixture.h"
 
 #include "board/Catalogue.h"
+#include "board/CatalogueCheck.h"
+#include "board/CatalogueFigures.h"
+#include "board/CatalogueText.h"
+#include "board/MoveNotation.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <set>
-#include <sstream>
 
 namespace {
 
@@ -23,164 +24,45 @@ struct CFixedMap {
 const std::vector<CFixedMap>& FixedMaps()
 {
     static const std::vector<CFixedMap> maps = {
-        {1,
-         {"--+++---",
-          "--+.+---",
-          "--+ ++++",
-          "+++# #.+",
-          "+. #^+++",
-          "++++#+--",
-          "---+.+--",
-          "---+++--"}},
+        {1, {"--+++---", "--+.+---", "--+ ++++", "+++# #.+", "+. #^+++", "++++#+--", "---+.+--", "---+++--"}},
         {2,
-         {"+++++----",
-          "+**^+----",
-          "+*##+-+++",
-          "+*# +-+.+",
-          "+++ +++.+",
-          "-++    .+",
-          "-+*  +**+",
-          "-+***++++",
+         {"+++++----", "+**^+----", "+*##+-+++", "+*# +-+.+", "+++ +++.+", "-++    .+", "-+*  +**+", "-+***++++",
           "-+++++---"}},
-        {3,
-         {"-+++++++--",
-          "-+*****+++",
-          "++#+++  *+",
-          "+^  #  #*+",
-          "+*..+ # ++",
-          "++..+***+-",
-          "-++++++++-"}},
-        {4,
-         {"-++++-",
-          "++**+-",
-          "+*^#+-",
-          "++# ++",
-          "++ #*+",
-          "+.#  +",
-          "+..@.+",
-          "++++++"}},
-        {5,
-         {"-++++---",
-          "-+^*+++-",
-          "-+*# *+-",
-          "+++ + ++",
-          "+.+ +**+",
-          "+.# *+*+",
-          "+.   #*+",
-          "++++++++"}},
+        {3, {"-+++++++--", "-+*****+++", "++#+++  *+", "+^  #  #*+", "+*..+ # ++", "++..+***+-", "-++++++++-"}},
+        {4, {"-++++-", "++**+-", "+*^#+-", "++# ++", "++ #*+", "+.#  +", "+..@.+", "++++++"}},
+        {5, {"-++++---", "-+^*+++-", "-+*# *+-", "+++ + ++", "+.+ +**+", "+.# *+*+", "+.   #*+", "++++++++"}},
         {6,
-         {"---+++++++---",
-          "++++*****+---",
-          "+*  .+++ +---",
-          "+*+ +*   ++--",
-          "+*+ # #+.*+--",
-          "+*+* @ *+ +--",
-          "+*.+# # + +--",
-          "++   *+ + +++",
-          "-+ +++.    ^+",
-          "-+*****++***+",
-          "-++++++++++++"}},
+         {"---+++++++---", "++++*****+---", "+*  .+++ +---", "+*+ +*   ++--", "+*+ # #+.*+--", "+*+* @ *+ +--",
+          "+*.+# # + +--", "++   *+ + +++", "-+ +++.    ^+", "-+*****++***+", "-++++++++++++"}},
         {9,
-         {"-+++++++++-",
-          "-+**++***+-",
-          "-+   #   +-",
-          "-+#*+++*#+-",
-          "-+ +...+ +-",
-          "++ +...+ ++",
-          "+*#  #  #*+",
-          "+*****+^**+",
-          "+++++++++++"}},
-        {11,
-         {"-++++--+++++",
-          "++**+--+***+",
-          "+*# ++++# *+",
-          "+* #.... #*+",
-          "++****+*^*++",
-          "-++++++++++-"}},
+         {"-+++++++++-", "-+**++***+-", "-+   #   +-", "-+#*+++*#+-", "-+ +...+ +-", "++ +...+ ++", "+*#  #  #*+",
+          "+*****+^**+", "+++++++++++"}},
+        {11, {"-++++--+++++", "++**+--+***+", "+*# ++++# *+", "+* #.... #*+", "++****+*^*++", "-++++++++++-"}},
         {20,
-         {"----+++----",
-          "---++^++---",
-          "--++* *++--",
-          "-++*# #*++-",
-          "-+* +.+ *+-",
-          "++ @...@ ++",
-          "+*  + +  *+",
-          "+*# @ @ #*+",
-          "++++***++++",
-          "---+++++---"}},
-        {31,
-         {"++++++",
-          "+* .*+",
-          "+^+ @+",
-          "+* #*+",
-          "+*+@*+",
-          "+****+",
-          "++++++"}},
-        {32,
-         {"++++++",
-          "+* .*+",
-          "+^+ @+",
-          "+* #*+",
-          "+*+@*+",
-          "+****+",
-          "++++++"}},
-        {70,
-         {"++++++++",
-          "+******+",
-          "+ + ++@+",
-          "+ +^ #*+",
-          "+.# . *+",
-          "+++++ *+",
-          "----+**+",
-          "----++++"}},
+         {"----+++----", "---++^++---", "--++* *++--", "-++*# #*++-", "-+* +.+ *+-", "++ @...@ ++", "+*  + +  *+",
+          "+*# @ @ #*+", "++++***++++", "---+++++---"}},
+        {31, {"++++++", "+* .*+", "+^+ @+", "+* #*+", "+*+@*+", "+****+", "++++++"}},
+        {32, {"++++++", "+* .*+", "+^+ @+", "+* #*+", "+*+@*+", "+****+", "++++++"}},
+        {70, {"++++++++", "+******+", "+ + ++@+", "+ +^ #*+", "+.# . *+", "+++++ *+", "----+**+", "----++++"}},
         {92,
-         {"+++++++++++++++++++",
-          "+*  ...  ^  ...  *+",
-          "+*### *+++++* ###*+",
-          "++*  +++---+++*  ++",
-          "-++**+-------++**+-",
-          "--++++--------++++-"}},
+         {"+++++++++++++++++++", "+*  ...  ^  ...  *+", "+*### *+++++* ###*+", "++*  +++---+++*  ++",
+          "-++**+-------++**+-", "--++++--------++++-"}},
         {98,
-         {"--+++++--",
-          "--+***+--",
-          "+++ +#+--",
-          "+* .#.+++",
-          "+*+#$# *+",
-          "+* .# +*+",
-          "+++ +. *+",
-          "--+***+++",
+         {"--+++++--", "--+***+--", "+++ +#+--", "+* .#.+++", "+*+#$# *+", "+* .# +*+", "+++ +. *+", "--+***+++",
           "--+++++--"}},
         {134,
-         {"++++++++++++++++++++",
-          "+^*****************+",
-          "+*                 +",
-          "+*                 +",
-          "+*                 +",
-          "+*    #.           +",
-          "+*                 +",
-          "+*                 +",
-          "+*                 +",
-          "+*                 +",
-          "+*                 +",
-          "+*                 +",
-          "+*                 +",
-          "+*               #.+",
-          "+*               #.+",
-          "++++++++++++++++++++"}},
+         {"++++++++++++++++++++", "+^*****************+", "+*                 +", "+*                 +",
+          "+*                 +", "+*    #.           +", "+*                 +", "+*                 +",
+          "+*                 +", "+*                 +", "+*                 +", "+*                 +",
+          "+*                 +", "+*               #.+", "+*               #.+", "++++++++++++++++++++"}},
     };
     return maps;
 }
 
 bool IsFixedMap(int n)
 {
-    for (const CFixedMap& m : FixedMaps())
-        if (m.map == n)
-            return true;
-    return false;
+    return IsWrittenOutMap(n);
 }
-
-// The maps whose stored marks block every solution; the guard makes them unsolvable.
-bool IsGuardBlocked(int n) { return n == 31 || n == 32 || n == 70; }
 
 struct CExtent {
     int cols = 0, rows = 0;
@@ -204,37 +86,17 @@ std::vector<std::string> CatalogueRows(int n)
     return rows;
 }
 
-bool IsBox(char c) { return c == CELL_BOX || c == CELL_BOX_ON_TARGET; }
-bool IsKeeper(char c) { return c == CELL_KEEPER || c == CELL_KEEPER_ON_TARGET; }
-bool IsTarget(char c) { return c == CELL_TARGET || c == CELL_BOX_ON_TARGET || c == CELL_KEEPER_ON_TARGET; }
-
-// Every cell the keeper can reach from its start without entering a wall lies
-// inside the map, off its edge, and is neither outside nor beyond the map.
-bool WallsCloseMap(const char* codes, CExtent e)
+bool IsBox(char c)
 {
-    int start = -1;
-    for (int i = 0; i < MAP_CELLS; ++i)
-        if (IsKeeper(codes[i]))
-            start = i;
-    if (start < 0)
-        return false;
-    std::vector<bool> seen(MAP_CELLS, false);
-    std::vector<int> queue{start};
-    seen[start] = true;
-    for (size_t i = 0; i < queue.size(); ++i) {
-        const int x = queue[i] % GRID_COLS, y = queue[i] / GRID_COLS;
-        const char c = codes[queue[i]];
-        if (x == 0 || y == 0 || x >= e.cols - 1 || y >= e.rows - 1 || c == CELL_OUTSIDE || c == CELL_BEYOND)
-            return false;
-        for (const CDirection& d : DIRECTIONS) {
-            const int next = (y + d.dy) * GRID_COLS + x + d.dx;
-            if (!seen[next] && codes[next] != CELL_WALL) {
-                seen[next] = true;
-                queue.push_back(next);
-            }
-        }
-    }
-    return true;
+    return c == CELL_BOX || c == CELL_BOX_ON_TARGET;
+}
+bool IsKeeper(char c)
+{
+    return c == CELL_KEEPER || c == CELL_KEEPER_ON_TARGET;
+}
+bool IsTarget(char c)
+{
+    return c == CELL_TARGET || c == CELL_BOX_ON_TARGET || c == CELL_KEEPER_ON_TARGET;
 }
 
 // A map's rows with its marks cleared, in the least of its eight rotations
@@ -264,44 +126,21 @@ std::string ShapeKey(const std::vector<std::string>& rows)
     return best;
 }
 
-std::map<int, std::string> ReadSolutions()
+std::map<int, std::string> ShippedSolutions()
 {
     std::map<int, std::string> solutions;
-    std::ifstream in(VD_SOURCE_DIR "/res/solutions.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        int n = 0;
-        std::string moves;
-        if (fields >> n >> moves)
-            solutions[n] = moves;
-    }
+    std::string error;
+    EXPECT_TRUE(ReadSolutionsFile(VD_SOURCE_DIR "/res/solutions.txt", solutions, error)) << error;
     return solutions;
-}
-
-struct CMove {
-    CDirection dir;
-    bool push;
-};
-
-bool ParseMove(char c, CMove& move)
-{
-    static const char walks[] = "ruld", pushes[] = "RULD";
-    for (int d = 0; d < 4; ++d) {
-        if (c == walks[d] || c == pushes[d]) {
-            move = {DIRECTIONS[d], c == pushes[d]};
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
 
 TEST(CatalogueTest, FifteenFixedMapsStandAsWritten)
 {
-    ASSERT_EQ(FixedMaps().size(), 15u);
+    ASSERT_EQ(FixedMaps().size(), WRITTEN_OUT_MAPS.size());
     for (const CFixedMap& m : FixedMaps()) {
+        EXPECT_TRUE(IsWrittenOutMap(m.map)) << m.map;
         SCOPED_TRACE(m.map);
         EXPECT_EQ(CatalogueRows(m.map), m.rows);
     }
@@ -336,15 +175,13 @@ TEST(CatalogueTest, OnlyMap98StartsTheKeeperOnATarget)
     for (int n = 1; n <= MAP_COUNT; ++n) {
         const std::string codes(GetCatalogueMap(n), MAP_CELLS);
         const auto count = std::count(codes.begin(), codes.end(), CELL_KEEPER_ON_TARGET);
-        EXPECT_EQ(count, n == 98 ? 1 : 0) << "map " << n;
+        EXPECT_EQ(count, n == KEEPER_ON_TARGET_MAP ? 1 : 0) << "map " << n;
     }
     EXPECT_EQ(GetCatalogueMap(98)[4 * GRID_COLS + 4], CELL_KEEPER_ON_TARGET);
 }
 
 TEST_F(BoardTest, EveryMapKeepsTheCatalogueRules)
 {
-    // Stored marks that the marking pass would not set itself.
-    const std::map<int, int> unmatchedMarks = {{31, 2}, {32, 2}, {70, 3}, {133, 1}};
     int marks = 0, mapsWithBoxOnTarget = 0, narrow = 0, low = 0, narrowOrLow = 0;
     int with16Boxes = 0, high12 = 0, wide19 = 0, full = 0;
     int designedMarks = 0, designedWithBoxOnTarget = 0, designedNarrow = 0, designedLow = 0, designedEither = 0;
@@ -353,17 +190,17 @@ TEST_F(BoardTest, EveryMapKeepsTheCatalogueRules)
         SCOPED_TRACE(n);
         const char* codes = GetCatalogueMap(n);
         const CExtent e = ExtentOf(codes);
-        ASSERT_GE(e.cols, 6);
-        ASSERT_LE(e.cols, 20);
-        ASSERT_GE(e.rows, 6);
-        ASSERT_LE(e.rows, 16);
-        if (n != 134) {
-            EXPECT_LE(e.cols, 19);
-            EXPECT_LE(e.rows, 12);
+        ASSERT_GE(e.cols, MIN_MAP_COLS);
+        ASSERT_LE(e.cols, GRID_COLS);
+        ASSERT_GE(e.rows, MIN_MAP_ROWS);
+        ASSERT_LE(e.rows, GRID_ROWS);
+        if (n != FULL_GRID_MAP) {
+            EXPECT_LE(e.cols, WIDEST_OTHER_COLS);
+            EXPECT_LE(e.rows, TALLEST_OTHER_ROWS);
         }
-        full += e.cols == 20 && e.rows == 16;
-        wide19 += e.cols == 19;
-        high12 += e.rows == 12;
+        full += e.cols == GRID_COLS && e.rows == GRID_ROWS;
+        wide19 += e.cols == WIDEST_OTHER_COLS;
+        high12 += n != FULL_GRID_MAP && e.rows == TALLEST_OTHER_ROWS;
 
         int keepers = 0, boxes = 0, targets = 0, stored = 0, onTarget = 0;
         for (int y = 0; y < GRID_ROWS; ++y)
@@ -382,11 +219,11 @@ TEST_F(BoardTest, EveryMapKeepsTheCatalogueRules)
             }
         EXPECT_EQ(keepers, 1);
         EXPECT_EQ(boxes, targets);
-        EXPECT_GE(boxes, 3);
-        EXPECT_LE(boxes, 16);
-        with16Boxes += boxes == 16;
-        EXPECT_TRUE(WallsCloseMap(codes, e));
-        EXPECT_EQ(stored > 0, n != 1);
+        EXPECT_GE(boxes, MIN_BOXES);
+        EXPECT_LE(boxes, MAX_BOXES);
+        with16Boxes += boxes == MAX_BOXES;
+        EXPECT_TRUE(WallsCloseMap(codes));
+        EXPECT_EQ(stored > 0, n != MAP_WITHOUT_MARKS);
 
         // The pass on the map with its marks cleared shows which stored marks
         // it would have found itself.
@@ -399,8 +236,7 @@ TEST_F(BoardTest, EveryMapKeepsTheCatalogueRules)
             for (int x = 0; x < e.cols; ++x)
                 if (codes[y * GRID_COLS + x] == CELL_DEAD && m_board.m_floor[x][y] != CELL_DEAD)
                     ++unmatched;
-        const auto it = unmatchedMarks.find(n);
-        EXPECT_EQ(unmatched, it == unmatchedMarks.end() ? 0 : it->second);
+        EXPECT_EQ(unmatched, UnmatchedMarksOf(n));
 
         // After a load, stored marks and the pass's together: no box may start on one.
         ASSERT_EQ(m_board.LoadMap(n), 1);
@@ -425,21 +261,21 @@ TEST_F(BoardTest, EveryMapKeepsTheCatalogueRules)
         }
     }
     EXPECT_EQ(full, 1);
-    EXPECT_EQ(ExtentOf(GetCatalogueMap(134)).cols, 20);
+    EXPECT_EQ(ExtentOf(GetCatalogueMap(FULL_GRID_MAP)).cols, GRID_COLS);
     EXPECT_EQ(wide19, 1);
-    EXPECT_EQ(ExtentOf(GetCatalogueMap(92)).cols, 19);
+    EXPECT_EQ(ExtentOf(GetCatalogueMap(WIDEST_OTHER_MAP)).cols, WIDEST_OTHER_COLS);
     EXPECT_GE(high12, 1);
     EXPECT_GE(with16Boxes, 1);
-    EXPECT_EQ(marks, 1377);
-    EXPECT_EQ(mapsWithBoxOnTarget, 59);
-    EXPECT_EQ(narrow, 106);
-    EXPECT_EQ(low, 44);
-    EXPECT_EQ(narrowOrLow, 112);
-    EXPECT_EQ(designedMarks, 1192);
-    EXPECT_EQ(designedWithBoxOnTarget, 53);
-    EXPECT_EQ(designedNarrow, 98);
-    EXPECT_EQ(designedLow, 39);
-    EXPECT_EQ(designedEither, 101);
+    EXPECT_EQ(marks, CATALOGUE_COUNTS.nStoredMarks);
+    EXPECT_EQ(mapsWithBoxOnTarget, CATALOGUE_COUNTS.nMapsWithBoxOnTarget);
+    EXPECT_EQ(narrow, CATALOGUE_COUNTS.nNarrow);
+    EXPECT_EQ(low, CATALOGUE_COUNTS.nLow);
+    EXPECT_EQ(narrowOrLow, CATALOGUE_COUNTS.nNarrowOrLow);
+    EXPECT_EQ(designedMarks, DESIGNED_COUNTS.nStoredMarks);
+    EXPECT_EQ(designedWithBoxOnTarget, DESIGNED_COUNTS.nMapsWithBoxOnTarget);
+    EXPECT_EQ(designedNarrow, DESIGNED_COUNTS.nNarrow);
+    EXPECT_EQ(designedLow, DESIGNED_COUNTS.nLow);
+    EXPECT_EQ(designedEither, DESIGNED_COUNTS.nNarrowOrLow);
 }
 
 TEST(CatalogueTest, NoMapRepeatsAnotherTurnedOrMirrored)
@@ -456,50 +292,129 @@ TEST(CatalogueTest, NoMapRepeatsAnotherTurnedOrMirrored)
 
 TEST_F(BoardTest, EveryShippedSolutionCompletesItsMap)
 {
-    const std::map<int, std::string> solutions = ReadSolutions();
+    const std::map<int, std::string> solutions = ShippedSolutions();
     ASSERT_EQ(solutions.size(), static_cast<size_t>(MAP_COUNT));
     for (int n = 1; n <= MAP_COUNT; ++n) {
         SCOPED_TRACE(n);
         const auto it = solutions.find(n);
         ASSERT_NE(it, solutions.end());
         const std::string& moves = it->second;
-        ASSERT_FALSE(moves.empty());
 
-        // Replays the moves; returns how many were made before the first result
-        // other than the expected walk, push or (for the last move) completion.
-        auto replay = [&](bool guardOff, uint8_t& stoppedWith) {
+        auto replay = [&](bool guardOff) {
             m_board.m_bPromptOff = guardOff ? 1 : 0;
             LoadCatalogueMap(n);
-            for (size_t i = 0; i < moves.size(); ++i) {
-                CMove move{};
-                EXPECT_TRUE(ParseMove(moves[i], move)) << "letter " << moves[i];
-                const uint8_t result = m_board.Step(move.dir.dx, move.dir.dy);
-                const bool last = i + 1 == moves.size();
-                const uint8_t expected = last ? MOVE_SOLVED : move.push ? MOVE_PUSHED : MOVE_WALKED;
-                if (result != expected) {
-                    stoppedWith = result;
-                    return i;
-                }
-            }
-            stoppedWith = MOVE_SOLVED;
-            return moves.size();
+            return ReplayMoves(m_board, moves);
         };
-
-        uint8_t stoppedWith = 0;
-        const size_t made = replay(false, stoppedWith);
-        if (IsGuardBlocked(n)) {
+        const CReplayResult on = replay(false);
+        EXPECT_FALSE(on.bBadLetter);
+        if (IsGuardBlockedMap(n)) {
             // The guard refuses a push on the way; without it the same moves complete the map.
-            EXPECT_LT(made, moves.size());
-            EXPECT_EQ(stoppedWith, MOVE_DEAD_SQUARE);
-            EXPECT_EQ(replay(true, stoppedWith), moves.size());
-            EXPECT_EQ(stoppedWith, MOVE_SOLVED);
+            EXPECT_FALSE(on.bCompleted);
+            EXPECT_EQ(on.nStoppedWith, MOVE_DEAD_SQUARE);
+            EXPECT_TRUE(replay(true).bCompleted);
         } else {
-            EXPECT_EQ(made, moves.size()) << "move " << made << " gave " << int(stoppedWith);
+            EXPECT_TRUE(on.bCompleted) << "move " << on.nMade << " gave " << int(on.nStoppedWith);
         }
         if (!IsFixedMap(n)) {
             // A designed map takes at least eight pushes.
-            EXPECT_GE(std::count_if(moves.begin(), moves.end(), [](char c) { return c >= 'A' && c <= 'Z'; }), 8);
+            EXPECT_GE(std::count_if(moves.begin(), moves.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
+                      MIN_DESIGNED_PUSHES);
         }
     }
     m_board.m_bPromptOff = 0;
+}
+
+TEST(CatalogueTest, WallsCloseAMapOnlyWhenTheKeeperCannotLeaveIt)
+{
+    struct {
+        const char* name;
+        std::vector<std::string> rows;
+        bool closed;
+    } const cases[] = {
+        {"closed room", {"+++++", "+^#.+", "+++++"}, true},
+        {"a gap in the wall", {"+++++", "+^#. ", "+++++"}, false},
+        {"keeper reaches an outside cell", {"+++++", "+^#.+", "++-++", "+++++"}, false},
+        {"keeper on the edge", {"^++++", "+ #.+", "+++++"}, false},
+        {"no keeper", {"+++++", "+ #.+", "+++++"}, false},
+        {"floor beyond the walls is not reached", {"+++++ ", "+^#.+ ", "+++++ "}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WallsCloseMap(MapCodes(c.rows).c_str()), c.closed);
+    }
+}
+
+namespace {
+
+std::vector<std::string> CompiledCodes()
+{
+    std::vector<std::string> codes;
+    for (int n = 1; n <= MAP_COUNT; ++n)
+        codes.emplace_back(GetCatalogueMap(n), MAP_CELLS);
+    return codes;
+}
+
+// The names of the figures that fail.
+std::vector<std::string> FailingFigures(const std::vector<std::string>& codes,
+                                        const std::map<int, std::string>* solutions)
+{
+    std::vector<std::string> failing;
+    for (const CCatalogueFigure& f : CatalogueFigures(MeasureCatalogue(codes, solutions), solutions != nullptr))
+        if (!f.Ok())
+            failing.push_back(f.name);
+    return failing;
+}
+
+} // namespace
+
+TEST(CatalogueTest, CheckPassesTheCompiledCatalogue)
+{
+    const std::map<int, std::string> solutions = ShippedSolutions();
+    EXPECT_EQ(FailingFigures(CompiledCodes(), &solutions), std::vector<std::string>{});
+    EXPECT_EQ(FailingFigures(CompiledCodes(), nullptr), std::vector<std::string>{});
+}
+
+TEST(CatalogueTest, CheckNamesTheFigureAFaultBreaks)
+{
+    const std::map<int, std::string> solutions = ShippedSolutions();
+    struct {
+        const char* name;
+        void (*change)(std::vector<std::string>&, std::map<int, std::string>&);
+        std::vector<std::string> failing;
+    } const cases[] = {
+        {"a stored mark cleared in a designed map",
+         [](std::vector<std::string>& c, std::map<int, std::string>&) { c[6][c[6].find(CELL_DEAD)] = CELL_FLOOR; },
+         {"stored marks", "designed maps: stored marks"}},
+        {"a second keeper",
+         [](std::vector<std::string>& c, std::map<int, std::string>&) {
+             c[0][4 * GRID_COLS + 3] = CELL_KEEPER; // in place of map 1's box at (3, 4)
+         },
+         {"maps with one keeper", "maps with as many boxes as targets, 3 to 16",
+          "shipped solutions that complete their map"}},
+        {"a gap in the outer wall",
+         [](std::vector<std::string>& c, std::map<int, std::string>&) { c[0][3 * GRID_COLS + 7] = CELL_FLOOR; },
+         {"maps closed by walls", "shipped solutions that complete their map"}},
+        {"a code that is none of the nine",
+         [](std::vector<std::string>& c, std::map<int, std::string>&) { c[133][5 * GRID_COLS + 10] = 'x'; },
+         {"maps of valid codes, '?' beyond the extent", "maps closed by walls",
+          "shipped solutions that complete their map"}},
+        {"a guard-blocked map's solution that avoids the marks",
+         [](std::vector<std::string>& c, std::map<int, std::string>& s) {
+             c[31] = c[0]; // map 32 becomes map 1, and takes map 1's solution
+             s[32] = s[1];
+         },
+         {"stored marks", "maps with stored marks, all but map 1", "stored marks the pass would not set",
+          "maps whose unmatched marks are as designed", "maps with a box on a target", "maps lower than 8",
+          "shipped solutions that complete their map"}},
+        {"a solution one push short",
+         [](std::vector<std::string>&, std::map<int, std::string>& s) { s[7].pop_back(); },
+         {"shipped solutions that complete their map"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> codes = CompiledCodes();
+        std::map<int, std::string> changed = solutions;
+        c.change(codes, changed);
+        EXPECT_EQ(FailingFigures(codes, &changed), c.failing);
+    }
 }

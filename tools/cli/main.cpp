@@ -8,10 +8,11 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: voskel-cli map N           print map N as stored in the catalogue\n"
-                 "       voskel-cli catalogue       figures of every map and of the whole catalogue\n"
-                 "       voskel-cli solve N|--all   run the game's solver on map N or on every map\n");
+    std::fprintf(stderr, "usage: voskel-cli map N           print map N as stored in the catalogue\n"
+                         "       voskel-cli catalogue [--solutions FILE]\n"
+                         "                                  figures of every map and of the whole catalogue,\n"
+                         "                                  with FILE's shipped solutions replayed\n"
+                         "       voskel-cli solve N|--all   run the game's solver on map N or on every map\n");
     return 2;
 }
 

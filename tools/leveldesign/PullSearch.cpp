@@ -1,130 +1,112 @@
 #include "PullSearch.h"
 
+#include "RegionFlood.h"
+
 #include <algorithm>
 
 namespace ld {
 
-namespace {
-
-int FloodMin(const Board& b, const std::vector<uint8_t>& occ, int start, std::vector<int>& stamp, int mark,
-             std::vector<int>& cells) {
-    cells.clear();
-    cells.push_back(start);
-    stamp[start] = mark;
-    int lo = start;
-    for (size_t q = 0; q < cells.size(); ++q) {
-        int c = cells[q];
-        lo = std::min(lo, c);
-        for (int d = 0; d < 4; ++d) {
-            int n = c + kDx[d] + kDy[d] * b.w;
-            if (stamp[n] == mark || b.wall[n] || occ[n]) continue;
-            stamp[n] = mark;
-            cells.push_back(n);
-        }
-    }
-    return lo;
+CPullSearch::CPullSearch(const CBoard& board)
+    : m_terrain(board), m_nBoxes(static_cast<int>(m_terrain.boxes.size())), m_table(m_nBoxes + 1)
+{
 }
 
-}  // namespace
-
-std::vector<int> PullSearch::Boxes(int s) const {
-    const uint8_t* k = table.Key(s);
-    std::vector<int> out(nb);
-    int iw = board.w - 2;
-    for (int i = 0; i < nb; ++i) out[i] = (k[i] % iw + 1) + (k[i] / iw + 1) * board.w;
+std::vector<int> CPullSearch::Boxes(int s) const
+{
+    const uint8_t* k = m_table.Key(s);
+    std::vector<int> out(m_nBoxes);
+    for (int i = 0; i < m_nBoxes; ++i)
+        out[i] = m_terrain.CellOfKey(k[i]);
     return out;
 }
 
-int PullSearch::RegionCell(int s) const {
-    uint8_t r = table.Key(s)[nb];
-    int iw = board.w - 2;
-    return (r % iw + 1) + (r / iw + 1) * board.w;
-}
-
-std::vector<int> PullSearch::Region(int s) const {
-    std::vector<uint8_t> occ(board.w * board.h, 0);
-    for (int c : Boxes(s)) occ[c] = 1;
-    std::vector<int> stamp(board.w * board.h, 0), cells;
-    FloodMin(board, occ, RegionCell(s), stamp, 1, cells);
+std::vector<int> CPullSearch::Region(int s) const
+{
+    std::array<bool, MAP_CELLS> occupied{};
+    for (int c : Boxes(s))
+        occupied[c] = true;
+    CRegionFlood flood;
+    flood.Run(m_terrain, occupied, m_terrain.CellOfKey(m_table.Key(s)[m_nBoxes]));
+    std::vector<int> cells = flood.Cells();
     std::sort(cells.begin(), cells.end());
     return cells;
 }
 
-std::vector<Push> PullSearch::SolutionOf(int s) const {
-    std::vector<Push> out;
-    for (; parent[s] >= 0; s = parent[s]) out.push_back(pushBack[s]);
+std::vector<CBoxPush> CPullSearch::SolutionOf(int s) const
+{
+    std::vector<CBoxPush> out;
+    for (; m_parent[s] >= 0; s = m_parent[s])
+        out.push_back(m_pushBack[s]);
     return out;
 }
 
-void PullSearch::Run(const std::vector<int>& targets, long cap) {
-    const int w = board.w, n = board.w * board.h;
-    std::vector<uint8_t> occ(n, 0), key(nb + 1);
-    std::vector<int> stamp(n, 0), cells;
-    int mark = 0;
-    auto idx = [&](int c) { return (uint8_t)board.Interior(c); };
-    std::vector<int> sorted = targets;
-    std::sort(sorted.begin(), sorted.end());
-    for (int c : sorted) occ[c] = 1;
-    // one start per region of the solved position
-    std::vector<int> seen(n, 0);
-    for (int c = 0; c < n; ++c) {
-        if (board.wall[c] || board.outside[c] || occ[c] || seen[c]) continue;
-        int x = c % w, y = c / w;
-        if (x == 0 || y == 0 || x == w - 1 || y == board.h - 1) continue;
-        int lo = FloodMin(board, occ, c, seen, 1, cells);
+void CPullSearch::Run(long nCap)
+{
+    const CSearchTerrain& t = m_terrain;
+    std::array<bool, MAP_CELLS> occupied{};
+    std::vector<uint8_t> key(m_nBoxes + 1);
+    CRegionFlood flood;
+    for (int c : t.boxes)
+        occupied[c] = true;
+
+    // One start for every region of the solved position that touches a box.
+    std::array<bool, MAP_CELLS> seen{};
+    for (int c = 0; c < MAP_CELLS; ++c) {
+        if (!t.open[c] || occupied[c] || seen[c])
+            continue;
+        const int lowest = flood.Run(t, occupied, c);
         bool touches = false;
-        for (int r : cells)
-            for (int d = 0; d < 4; ++d) if (occ[r + kDx[d] + kDy[d] * w]) touches = true;
-        if (!touches) continue;
-        for (int i = 0; i < nb; ++i) key[i] = idx(sorted[i]);
-        key[nb] = idx(lo);
-        table.FindOrAdd(key.data());
-        parent.push_back(-1);
-        depth.push_back(0);
-        pushBack.push_back({-1, -1});
+        for (int r : flood.Cells()) {
+            seen[r] = true;
+            for (int d = 0; d < 4; ++d)
+                touches = touches || occupied[r + StepOf(d)];
+        }
+        if (!touches)
+            continue;
+        for (int i = 0; i < m_nBoxes; ++i)
+            key[i] = t.KeyOf(t.boxes[i]);
+        key[m_nBoxes] = t.KeyOf(lowest);
+        m_table.FindOrAdd(key.data());
+        m_parent.push_back(-1);
+        m_depth.push_back(0);
+        m_pushBack.push_back({-1, -1});
     }
-    std::vector<int> boxCells;
-    std::vector<uint8_t> region(n, 0);
-    fullDepth = 0;
-    for (int cursor = 0; cursor < table.Size(); ++cursor) {
-        boxCells = Boxes(cursor);
-        std::fill(occ.begin(), occ.end(), 0);
-        for (int c : boxCells) occ[c] = 1;
-        int d0 = depth[cursor];
-        FloodMin(board, occ, RegionCell(cursor), stamp, ++mark, cells);
-        std::fill(region.begin(), region.end(), 0);
-        for (int c : cells) region[c] = 1;
-        for (int i = 0; i < nb; ++i) {
-            int A = boxCells[i];
+
+    std::array<bool, MAP_CELLS> region{};
+    for (int cursor = 0; cursor < m_table.Size(); ++cursor) {
+        const std::vector<int> boxCells = Boxes(cursor);
+        const std::vector<uint8_t> k(m_table.Key(cursor), m_table.Key(cursor) + m_nBoxes + 1);
+        occupied.fill(false);
+        for (int c : boxCells)
+            occupied[c] = true;
+        flood.Run(t, occupied, t.CellOfKey(k[m_nBoxes]));
+        region.fill(false);
+        for (int c : flood.Cells())
+            region[c] = true;
+        for (int i = 0; i < m_nBoxes; ++i) {
+            const int a = boxCells[i];
             for (int d = 0; d < 4; ++d) {
-                int step = kDx[d] + kDy[d] * w;
-                int B = A + step, C = B + step;   // keeper on B steps to C, the box follows onto B
-                if (!region[B] || board.wall[C] || occ[C]) continue;
-                if (board.dead[B]) continue;
-                occ[A] = 0; occ[B] = 1;
-                int lo = FloodMin(board, occ, C, stamp, ++mark, cells);
-                occ[B] = 0; occ[A] = 1;
-                int m = 0;
-                uint8_t bi = idx(B);
-                const uint8_t* k = table.Key(cursor);
-                bool placed = false;
-                for (int j = 0; j < nb; ++j) {
-                    if (j == i) continue;
-                    if (!placed && bi < k[j]) { key[m++] = bi; placed = true; }
-                    key[m++] = k[j];
-                }
-                if (!placed) key[m++] = bi;
-                key[nb] = idx(lo);
-                if (table.FindOrAdd(key.data()) >= 0) continue;
-                parent.push_back(cursor);
-                depth.push_back(d0 + 1);
-                pushBack.push_back({B, (d + 2) % 4});
-                if (table.Size() >= cap) { fullDepth = d0 + 1; return; }
+                // The keeper on b steps on to c; the box follows onto b.
+                const int b = a + StepOf(d), c = b + StepOf(d);
+                if (!region[b] || !t.open[c] || occupied[c] || !t.boxMayGo[b])
+                    continue;
+                occupied[a] = false;
+                occupied[b] = true;
+                const int lowest = flood.Run(t, occupied, c);
+                occupied[b] = false;
+                occupied[a] = true;
+                MovedKey(k.data(), m_nBoxes, i, t.KeyOf(b), t.KeyOf(lowest), key.data());
+                if (m_table.FindOrAdd(key.data()) >= 0)
+                    continue;
+                m_parent.push_back(cursor);
+                m_depth.push_back(m_depth[cursor] + 1);
+                m_pushBack.push_back({b, (d + 2) % 4});
+                if (m_table.Size() >= nCap)
+                    return;
             }
         }
     }
-    complete = true;
-    fullDepth = depth.empty() ? 0 : depth.back() + 1;
+    m_bComplete = true;
 }
 
-}  // namespace ld
+} // namespace ld

@@ -1,35 +1,107 @@
-// ld_solve MAPS [N...] [--cap C] [--guard-off]: runs the game-style push search on maps
-// and prints pushes, committed states and a move string.
+// ld_solve MAPS [N...] [--cap C] [--guard-off] [--solutions FILE]: for each
+// map (all when none is named), the built-in search's status and states, then
+// the workshop's deeper search with up to C positions (default 30000000): the
+// fewest pushes and a move string for them. With --solutions, also whether
+// the shipped solution takes the fewest pushes ("proven fewest"), more
+// ("longer"), or whether the deeper search ran out first ("unproven").
+// --guard-off searches with the stored marks cleared (the pass's marks stay),
+// for the maps whose stored marks block every solution.
+#include "BuiltinSearch.h"
+#include "DeepSearch.h"
+#include "MovesFromPushes.h"
+#include "SolutionTrace.h"
+
+#include "board/CatalogueText.h"
+#include "board/MoveNotation.h"
+#include "solver/SolverStatus.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "PushSearch.h"
-#include "Replay.h"
+using namespace ld;
 
-int main(int argc, char** argv) {
-    if (argc < 2) { std::fprintf(stderr, "usage: ld_solve MAPS [N...] [--cap C] [--guard-off]\n"); return 2; }
-    std::map<int, ld::Level> maps;
-    std::string err;
-    if (!ld::ReadCatalogue(argv[1], maps, err)) { std::fprintf(stderr, "%s\n", err.c_str()); return 1; }
-    long cap = ld::kGamePool;
-    bool guardOff = false;
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: ld_solve MAPS [N...] [--cap C] [--guard-off] [--solutions FILE]\n");
+        return 2;
+    }
+    CMapsText maps;
+    std::map<int, std::string> solutions;
+    std::string error;
+    if (!ReadMapsFile(argv[1], maps, error)) {
+        std::fprintf(stderr, "ld_solve: %s\n", error.c_str());
+        return 2;
+    }
+    long cap = 30000000;
+    bool guardOff = false, shipped = false;
     std::vector<int> which;
     for (int i = 2; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--cap") && i + 1 < argc) cap = std::atol(argv[++i]);
-        else if (!std::strcmp(argv[i], "--guard-off")) guardOff = true;
-        else which.push_back(std::atoi(argv[i]));
+        if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
+            cap = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--guard-off"))
+            guardOff = true;
+        else if (!std::strcmp(argv[i], "--solutions") && i + 1 < argc) {
+            shipped = true;
+            if (!ReadSolutionsFile(argv[++i], solutions, error)) {
+                std::fprintf(stderr, "ld_solve: %s\n", error.c_str());
+                return 2;
+            }
+        } else {
+            const int n = std::atoi(argv[i]);
+            if (n < 1 || n > MAP_COUNT) {
+                std::fprintf(stderr, "ld_solve: no map %s\n", argv[i]);
+                return 2;
+            }
+            which.push_back(n);
+        }
     }
-    if (which.empty()) for (auto& [n, lv] : maps) which.push_back(n);
+    if (which.empty())
+        for (int n = 1; n <= MAP_COUNT; ++n)
+            which.push_back(n);
+
+    CBoard board;
     for (int n : which) {
-        if (!maps.count(n)) { std::printf("%d missing\n", n); continue; }
-        const ld::Level& lv = maps[n];
-        ld::Board b = ld::MakeBoard(lv, !guardOff);
-        ld::PushResult r = ld::SearchPushes(b, cap);
+        if (maps.rows[n - 1].empty()) {
+            std::printf("%d missing\n", n);
+            continue;
+        }
+        const std::string codes = CodesFromRows(maps.rows[n - 1]);
+        LoadCodes(board, codes.c_str());
+        const CBuiltinResult builtin = RunBuiltinSearch(board);
+
+        std::string searched = codes;
+        if (guardOff)
+            std::replace(searched.begin(), searched.end(), CELL_DEAD, CELL_FLOOR);
+        LoadCodes(board, searched.c_str());
+        const CDeepResult deep = DeepSearch(board, cap);
         std::string moves;
-        if (r.solved) ld::PushesToMoves(b, r.path, moves);
-        std::printf("%d pushes=%d committed=%ld game=%s %s\n", n, r.pushes, r.committed,
-                    r.GameSolves() ? "solves" : (r.exhausted ? "no-solution" : "gives-up"), moves.c_str());
+        board.m_bPromptOff = 1;
+        if (deep.bSolved)
+            MovesFromPushes(board, deep.pushes, moves);
+        board.m_bPromptOff = 0;
+
+        const int fewest = deep.bSolved ? static_cast<int>(deep.pushes.size()) : -1;
+        std::printf("%d builtin=%s states=%u deep=%s positions=%ld pushes=%d", n, SolverStatusName(builtin.nStatus),
+                    builtin.nStates,
+                    deep.bSolved      ? "solved"
+                    : deep.bExhausted ? "no-solution"
+                                      : "gave-up",
+                    deep.nPositions, fewest);
+        if (shipped) {
+            const auto s = solutions.find(n);
+            if (s == solutions.end()) {
+                std::printf(" shipped=none");
+            } else {
+                const CSolutionTrace trace = TraceSolution(board, codes.c_str(), s->second);
+                const char* verdict = !deep.bSolved ? "unproven" : trace.nPushes == fewest ? "proven-fewest" : "longer";
+                std::printf(" shipped=%d %s replay=%s", trace.nPushes, verdict, ReplayName(trace.replay));
+            }
+        }
+        std::printf(" %s\n", moves.c_str());
+        std::fflush(stdout);
     }
     return 0;
 }
