@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 CBoardView::CBoardView(CBoard& board, QWidget* pParent) : QWidget(pParent), m_board(board)
 {
@@ -143,8 +144,11 @@ void CBoardView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     // Only a release over the view is a click on the board. Qt hands the view
     // the release of every press that began on it, even with the pointer
-    // long gone elsewhere.
-    const QPoint point = pEvent->position().toPoint();
+    // long gone elsewhere. On a scaled screen the position has a fraction:
+    // the pixel under the pointer belongs to the cell that holds its whole
+    // part, so the fraction is dropped, never rounded up into the next cell.
+    const QPointF pos = pEvent->position();
+    const QPoint point(qFloor(pos.x()), qFloor(pos.y()));
     if (pEvent->button() == Qt::LeftButton && rect().contains(point)) {
         OnLButtonUp(0, point);
         if (CMainFrame* pFrame = Frame())
