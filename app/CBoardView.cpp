@@ -134,6 +134,10 @@ void CBoardView::OnLButtonUp(unsigned, QPoint point)
 
 void CBoardView::keyPressEvent(QKeyEvent* pEvent)
 {
+    if (!m_heldKeys.AcceptPress(pEvent->key(), pEvent->isAutoRepeat())) {
+        QWidget::keyPressEvent(pEvent);
+        return;
+    }
     OnKeyDown(pEvent->key(), pEvent->count(), pEvent->nativeModifiers());
     if (CMainFrame* pFrame = Frame())
         pFrame->UpdateCommandUI();

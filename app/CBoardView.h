@@ -5,6 +5,7 @@
 // the offscreen picture to the screen at once.
 
 #include "app/CommandTarget.h"
+#include "app/HeldKeys.h"
 #include "platform/Platform.h"
 
 #include <QImage>
@@ -74,4 +75,5 @@ class CBoardView : public QWidget, public IBoardWindow, public CCmdTarget {
     QPainter* m_pPainter = nullptr; // set while paintEvent runs
     bool m_bBatching = false;       // FitWindow collects the rectangles of DrawAll
     QRect m_batchRect;
+    CHeldKeys m_heldKeys; // repeats of a key held through a map change are dropped
 };

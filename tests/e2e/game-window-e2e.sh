@@ -286,6 +286,36 @@ exit_game() {
     game_pid=
 }
 
+# ---- An arrow held down through a completion walks nothing on the next map.
+# Map 1 ends with a push down; on map 2 a held Down would push the box below
+# the keeper. The key stays down through the congratulation window (which
+# closes by itself after three seconds) and well into map 2, repeating all
+# the while, and is let go only then.
+start_game
+moves=$(awk '$1 == 1 { print $2 }' "$res/solutions.txt")
+[ -n "$moves" ] || fail "no shipped solution for map 1"
+arrows=()
+for ((i = 0; i < ${#moves} - 1; i++)); do
+    case ${moves:i:1} in
+    l | L) arrows+=(Left) ;;
+    u | U) arrows+=(Up) ;;
+    r | R) arrows+=(Right) ;;
+    d | D) arrows+=(Down) ;;
+    esac
+done
+[ "${moves: -1}" = "D" ] || fail "map 1's shipped solution no longer ends with a push down"
+keys --delay 15 "${arrows[@]}"
+xdotool windowfocus --sync "$win" 2>/dev/null
+xdotool keydown Down
+wait_until 30 title_is "Voskel Dorrin - Map 2/134" || { xdotool keyup Down; fail "completing map 1 did not lead to map 2"; }
+# A window manager hands the focus back to the main window when the
+# congratulation window goes; without one, the test does it.
+xdotool windowfocus --sync "$win" 2>/dev/null
+sleep 1.5
+xdotool keyup Down
+expect_board map2 10 9 "a Down held through the completion of map 1 leaves map 2 as it loaded"
+exit_game
+
 start_game
 select_map 20
 moves=$(awk '$1 == 20 { print $2 }' "$res/solutions.txt")
