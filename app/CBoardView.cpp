@@ -7,6 +7,7 @@
 #include "render/WindowGeometry.h"
 #include "solver/SolverThread.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +22,19 @@ CBoardView::CBoardView(CBoard& board, QWidget* pParent) : QWidget(pParent), m_bo
     // window colour shows.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    // Key releases go to whichever window has the focus (the congratulation
+    // window, while it shows); the held-key guard needs to see them all.
+    if (QCoreApplication* pApp = QCoreApplication::instance())
+        pApp->installEventFilter(this);
+}
+
+bool CBoardView::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::KeyRelease) {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        m_heldKeys.OnRelease(pKey->key(), pKey->timestamp());
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 CMainFrame* CBoardView::Frame() const
@@ -134,7 +148,7 @@ void CBoardView::OnLButtonUp(unsigned, QPoint point)
 
 void CBoardView::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (!m_heldKeys.AcceptPress(pEvent->key(), pEvent->isAutoRepeat())) {
+    if (!m_heldKeys.AcceptPress(pEvent->key(), pEvent->isAutoRepeat(), pEvent->timestamp())) {
         QWidget::keyPressEvent(pEvent);
         return;
     }

@@ -58,6 +58,7 @@ class CBoardView : public QWidget, public IBoardWindow, public CCmdTarget {
     CBoard& m_board;
 
   protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;

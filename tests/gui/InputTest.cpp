@@ -35,11 +35,18 @@ const std::vector<std::string> ALMOST_DONE_UP = {
     "+++", "+.+", "+#+", "+^+", "+++",
 };
 
+// A key event at a given desktop time (milliseconds).
+void SendKey(QObject* pTo, QEvent::Type type, Qt::Key key, bool bAutoRepeat, quint64 nTime)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), bAutoRepeat);
+    event.setTimestamp(nTime);
+    QCoreApplication::sendEvent(pTo, &event);
+}
+
 // A key press the desktop makes by itself while the key is held.
 void SendRepeat(QWidget* pView, Qt::Key key)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-    QCoreApplication::sendEvent(pView, &press);
+    SendKey(pView, QEvent::KeyPress, key, true, 0);
 }
 
 } // namespace
@@ -278,12 +285,17 @@ class InputTest : public QObject {
 
         for (int i = 0; i < 3; ++i)
             SendRepeat(game.m_pView, Qt::Key(key));
+        // A repeat that Qt took for a release and a fresh press: the pair
+        // has one time. The release may go to another window, such as the
+        // congratulation window while it still shows.
+        SendKey(game.m_pFrame->m_wndToolBar, QEvent::KeyRelease, Qt::Key(key), false, 5000);
+        SendKey(game.m_pView, QEvent::KeyPress, Qt::Key(key), false, 5000);
         QCOMPARE(int(game.m_board.m_nKeeperX), nX);
         QCOMPARE(int(game.m_board.m_nKeeperY), nY);
 
         // Let go and pressed again: one step.
-        QTest::keyRelease(game.m_pView, Qt::Key(key));
-        QTest::keyPress(game.m_pView, Qt::Key(key));
+        SendKey(game.m_pView, QEvent::KeyRelease, Qt::Key(key), false, 6000);
+        SendKey(game.m_pView, QEvent::KeyPress, Qt::Key(key), false, 6200);
         const int nDx = key == Qt::Key_Left ? -1 : 0;
         const int nDy = key == Qt::Key_Up ? -1 : 0;
         QCOMPARE(int(game.m_board.m_nKeeperX), nX + nDx);
