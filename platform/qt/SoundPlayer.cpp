@@ -1,6 +1,7 @@
 #include "platform/qt/SoundPlayer.h"
 
 #include "platform/SoundTheme.h"
+#include "platform/qt/QuietAlsa.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -56,6 +57,7 @@ private:
     ca_context* Context()
     {
         if (!m_pContext && !m_bContextFailed) {
+            SilenceAlsaMessages();
             if (ca_context_create(&m_pContext) != CA_SUCCESS) {
                 m_pContext = nullptr;
                 m_bContextFailed = true;

@@ -349,4 +349,9 @@ changed() { ! board_is map20 11 10; }
 wait_until 15 changed || fail "One Step Solution did nothing on map 20: its record was not found"
 echo "ok: the next start finds the record (One Step Solution replays it)"
 exit_game
+# The beeps of every run above said nothing on the terminal, sound card or not.
+if grep -E -m3 'ALSA lib|canberra' "$work/game.log"; then
+    fail "the sound library wrote to the terminal"
+fi
+echo "ok: no sound library text on the terminal"
 echo "end-to-end window test passed"
