@@ -20,7 +20,7 @@ class CHeldKeys {
     bool AcceptPress(int nKey, bool bAutoRepeat, uint64_t nTime);
 
   private:
-    bool m_bChanged = false;               // a map change happened; repeats need a fresh press
+    bool m_bChanged = false;                // a map change happened; repeats need a fresh press
     std::set<int> m_freshKeys;              // pressed since the last change
     std::map<int, uint64_t> m_releaseTimes; // the latest release of each key
 };

@@ -7,8 +7,8 @@
 
 #include "render/WindowGeometry.h"
 
-#include <QMouseEvent>
 #include <QBackingStore>
+#include <QMouseEvent>
 #include <QSet>
 
 #include <cmath>
@@ -70,7 +70,7 @@ class ScaledScreenTest : public QObject {
             // 300 x 240 logical pixels on map 1, 600 x 480 physical at 2.
             QVERIFY2(shown.width() >= std::floor(view.cx * f) && shown.height() >= std::floor(view.cy * f),
                      qPrintable(QStringLiteral("map %1: %2 x %3").arg(nMap).arg(shown.width()).arg(shown.height())));
-            QCOMPARE(shown.width(), qRound(game.m_pFrame->width() * f));
+            QCOMPARE(shown.size(), QSize(qRound(game.m_pFrame->width() * f), qRound(game.m_pFrame->height() * f)));
         }
     }
 
@@ -113,12 +113,12 @@ class ScaledScreenTest : public QObject {
                 for (int y = 0; y < nCell; ++y)
                     for (int x = 0; x < nCell; ++x)
                         QVERIFY2(colours.contains(cell.pixel(x, y) | 0xff000000u),
-                                 qPrintable(QStringLiteral("view cell (%1, %2) pixel (%3, %4)").arg(c).arg(r).arg(x).arg(y)));
+                                 qPrintable(
+                                     QStringLiteral("view cell (%1, %2) pixel (%3, %4)").arg(c).arg(r).arg(x).arg(y)));
             }
         }
-        // The keeper's cell after its step there and back is the picture of a
-        // full paint of the same tile: at a scale of 2, exactly each board pixel
-        // doubled.
+        // At a scale of 2 the whole view, the two cells redrawn on their own
+        // included, is each board pixel doubled.
         if (f == 2.0) {
             for (int y = 0; y < 8 * nCell; ++y)
                 for (int x = 0; x < 10 * nCell; ++x)
@@ -168,9 +168,8 @@ class ScaledScreenTest : public QObject {
         const QPointF pos(edge(cellX + game.m_board.ViewOffsetX(), lastColumn),
                           edge(cellY + game.m_board.ViewOffsetY(), lastRow));
         ClickAtF(game.m_pView, pos);
-        QVERIFY2(game.m_platform.m_messages.empty(), game.m_platform.m_messages.empty()
-                                                         ? ""
-                                                         : game.m_platform.m_messages[0].text.c_str());
+        QVERIFY2(game.m_platform.m_messages.empty(),
+                 game.m_platform.m_messages.empty() ? "" : game.m_platform.m_messages[0].text.c_str());
         QCOMPARE(int(game.m_board.m_nKeeperX), keeperX);
         QCOMPARE(int(game.m_board.m_nKeeperY), keeperY);
         QVERIFY(!game.m_board.m_bCanUndo); // nothing was pushed
