@@ -111,6 +111,9 @@ void CBoardView::OnLevelCompleted()
 {
     CCongratsDlg dlg(this);
     dlg.exec();
+    // The keys come back to the board. A window manager would hand the focus
+    // back to the main window by itself; without one it would go nowhere.
+    window()->activateWindow();
     ChooseMap(CHOOSE_NEXT_AFTER_COMPLETION);
 }
 

@@ -308,9 +308,8 @@ keys --delay 15 "${arrows[@]}"
 xdotool windowfocus --sync "$win" 2>/dev/null
 xdotool keydown Down
 wait_until 30 title_is "Voskel Dorrin - Map 2/134" || { xdotool keyup Down; fail "completing map 1 did not lead to map 2"; }
-# A window manager hands the focus back to the main window when the
-# congratulation window goes; without one, the test does it.
-xdotool windowfocus --sync "$win" 2>/dev/null
+# The game takes the focus back itself when the congratulation window goes
+# (there is no window manager here to hand it back), so the repeats reach it.
 sleep 1.5
 xdotool keyup Down
 expect_board map2 10 9 "a Down held through the completion of map 1 leaves map 2 as it loaded"

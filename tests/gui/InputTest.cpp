@@ -240,6 +240,10 @@ class InputTest : public QObject {
         QCOMPARE(game.m_platform.ThreadCount(), nThreads + 1);
         QVERIFY(game.m_platform.m_messages.empty());
         QVERIFY(!game.MenuAction(ID_EDIT_UNDO)->isEnabled());
+        // The keys come back to the board, with or without a window manager
+        // to hand the focus back.
+        QTRY_VERIFY(game.m_pFrame->isActiveWindow());
+        QVERIFY(game.m_pView->hasFocus());
     }
 
     // An arrow held down through a map change walks nothing on the new map:
