@@ -7,9 +7,11 @@
 #include "render/WindowGeometry.h"
 #include "solver/SolverThread.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 CBoardView::CBoardView(CBoard& board, QWidget* pParent) : QWidget(pParent), m_board(board)
 {
@@ -20,6 +22,19 @@ CBoardView::CBoardView(CBoard& board, QWidget* pParent) : QWidget(pParent), m_bo
     // window colour shows.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    // Key releases go to whichever window has the focus (the congratulation
+    // window, while it shows); the held-key guard needs to see them all.
+    if (QCoreApplication* pApp = QCoreApplication::instance())
+        pApp->installEventFilter(this);
+}
+
+bool CBoardView::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::KeyRelease) {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        m_heldKeys.OnRelease(pKey->key(), pKey->timestamp());
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 CMainFrame* CBoardView::Frame() const
@@ -96,6 +111,9 @@ void CBoardView::OnLevelCompleted()
 {
     CCongratsDlg dlg(this);
     dlg.exec();
+    // The keys come back to the board. A window manager would hand the focus
+    // back to the main window by itself; without one it would go nowhere.
+    window()->activateWindow();
     ChooseMap(CHOOSE_NEXT_AFTER_COMPLETION);
 }
 
@@ -133,6 +151,10 @@ void CBoardView::OnLButtonUp(unsigned, QPoint point)
 
 void CBoardView::keyPressEvent(QKeyEvent* pEvent)
 {
+    if (!m_heldKeys.AcceptPress(pEvent->key(), pEvent->isAutoRepeat(), pEvent->timestamp())) {
+        QWidget::keyPressEvent(pEvent);
+        return;
+    }
     OnKeyDown(pEvent->key(), pEvent->count(), pEvent->nativeModifiers());
     if (CMainFrame* pFrame = Frame())
         pFrame->UpdateCommandUI();
@@ -143,8 +165,11 @@ void CBoardView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     // Only a release over the view is a click on the board. Qt hands the view
     // the release of every press that began on it, even with the pointer
-    // long gone elsewhere.
-    const QPoint point = pEvent->position().toPoint();
+    // long gone elsewhere. On a scaled screen the position has a fraction:
+    // the pixel under the pointer belongs to the cell that holds its whole
+    // part, so the fraction is dropped, never rounded up into the next cell.
+    const QPointF pos = pEvent->position();
+    const QPoint point(qFloor(pos.x()), qFloor(pos.y()));
     if (pEvent->button() == Qt::LeftButton && rect().contains(point)) {
         OnLButtonUp(0, point);
         if (CMainFrame* pFrame = Frame())

@@ -5,6 +5,7 @@
 // the offscreen picture to the screen at once.
 
 #include "app/CommandTarget.h"
+#include "app/HeldKeys.h"
 #include "platform/Platform.h"
 
 #include <QImage>
@@ -57,6 +58,7 @@ class CBoardView : public QWidget, public IBoardWindow, public CCmdTarget {
     CBoard& m_board;
 
   protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
@@ -74,4 +76,5 @@ class CBoardView : public QWidget, public IBoardWindow, public CCmdTarget {
     QPainter* m_pPainter = nullptr; // set while paintEvent runs
     bool m_bBatching = false;       // FitWindow collects the rectangles of DrawAll
     QRect m_batchRect;
+    CHeldKeys m_heldKeys; // repeats of a key held through a map change are dropped
 };

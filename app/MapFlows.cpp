@@ -27,6 +27,8 @@ void CBoardView::LoadFirstFrom(int n, int nStep, int nLimit)
         ShowError(MSG_NO_MAP, MSGICON_EXCLAMATION);
         return;
     }
+    // A key held down through the change must not walk on the new map.
+    m_heldKeys.OnMapChanged();
     FitWindow();
     StartSolver();
 }

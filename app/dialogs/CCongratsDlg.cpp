@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTimerEvent>
 #include <qdrawutil.h>
 
@@ -31,16 +32,36 @@ CCongratsDlg::CCongratsDlg(QWidget* pParent) : QDialog(pParent)
     pPicture->setPixmap(portrait);
     pPicture->setGeometry(QRect(du.Rect(2, 3, 49, 50).topLeft(), portrait.size()));
 
+    // What each control really covers: the picture its bitmap, a line its text.
+    QRect content = pPicture->geometry();
     auto addText = [&](QRect rc, const char* text) {
         auto* pLabel = new QLabel(QString::fromUtf8(text), this);
         pLabel->setTextFormat(Qt::PlainText);
+        const QFontMetrics fm = pLabel->fontMetrics();
+        // A glyph's ink may reach a pixel past its advance.
+        const int nTextWidth = qMax(fm.horizontalAdvance(pLabel->text()), fm.boundingRect(pLabel->text()).right() + 1);
+        rc.setWidth(qMax(rc.width(), nTextWidth)); // a line is never cut short
         pLabel->setGeometry(rc);
+        content |= QRect(rc.topLeft(), QSize(nTextWidth, rc.height()));
     };
     addText(du.Rect(58, 3, 76, 10), "CONGRATULATIONS !");
     addText(du.Rect(58, 21, 85, 9), "More challenge is coming ...");
     addText(du.Rect(58, 31, 85, 9), "Are you ready?");
 
-    setFixedSize(du.X(DLG_WIDTH), du.Y(DLG_HEIGHT));
+    // The dialog units put the picture a few pixels from the frame and let
+    // the second line run nearly into it. The controls keep their places to
+    // one another; the whole group moves in and the window grows until the
+    // dialog's normal margin is clear on every side.
+    const QMargins margin(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                          style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                          style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                          style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
+    const QPoint shift(qMax(0, margin.left() - content.left()), qMax(0, margin.top() - content.top()));
+    for (QWidget* pChild : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        pChild->move(pChild->pos() + shift);
+    content.translate(shift);
+    setFixedSize(qMax(du.X(DLG_WIDTH), content.right() + 1 + margin.right()),
+                 qMax(du.Y(DLG_HEIGHT), content.bottom() + 1 + margin.bottom()));
 }
 
 void CCongratsDlg::showEvent(QShowEvent* pEvent)

@@ -19,10 +19,9 @@ CLinkStatic::CLinkStatic(QWidget* pParent) : QLabel(pParent)
     // Drawn straight onto the dialog: its background shows through.
     setAutoFillBackground(false);
 
-    // Qt always has a pointing hand; the control copes without one all the same.
+    // Qt always has a pointing hand to show.
     m_hCursor = QCursor(Qt::PointingHandCursor);
-    if (m_hCursor)
-        setCursor(*m_hCursor);
+    setCursor(*m_hCursor);
 
     // Moves without a button held must reach the control to start the hover.
     setMouseTracking(true);
@@ -45,11 +44,15 @@ void CLinkStatic::mouseMoveEvent(QMouseEvent* pEvent)
             SetUnderline(false);
             repaint();
             releaseMouse();
+            // The pointer has left, but no widget sees it enter until the next
+            // move: show the dialog's own cursor now, not the hand until then.
+            unsetCursor();
         }
     } else {
         // First move over the control, or the grab was taken from us meanwhile.
         m_bHover = true;
         SetUnderline(true);
+        setCursor(*m_hCursor);
         grabMouse();
         repaint();
     }
@@ -65,7 +68,14 @@ void CLinkStatic::mouseReleaseEvent(QMouseEvent* pEvent)
 
 void CLinkStatic::OnClicked()
 {
-    // The whole text, label included: what the line shows is what is opened.
-    // Whether a mail program answers is not looked at.
-    Platform().OpenUrl("mailto:" + text().toStdString());
+    // The line reads "Email: " and the address; the mail program gets the
+    // address alone. Whether one answers is not looked at.
+    Platform().OpenUrl("mailto:" + MailAddress(text()).toStdString());
+}
+
+QString CLinkStatic::MailAddress(const QString& text)
+{
+    const QString label = QStringLiteral("Email: ");
+    const QString address = text.startsWith(label) ? text.mid(label.size()) : text;
+    return address.trimmed();
 }

@@ -8,7 +8,8 @@
 
 // A line of text that works as a mail link: blue, in the desktop's default
 // GUI font, underlined with a hand cursor while the pointer is over it. A
-// click opens "mailto:" followed by the whole text.
+// click opens "mailto:" followed by the address the line shows after its
+// "Email: " label.
 //
 // The control grabs the mouse when the pointer enters it: holding the grab is
 // what lets it see the move that leaves it, and drop the underline then.
@@ -24,6 +25,9 @@ public:
     bool m_bHover = false;            // pointer over the control, grab held
 
     void OnClicked();
+    // The address in the line's text: what follows "Email: ", or the whole
+    // text when it has no such label.
+    static QString MailAddress(const QString& text);
 
 protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;

@@ -2,6 +2,7 @@
 
 #include "generated/GameInfo.h"
 #include "platform/SoundTheme.h"
+#include "platform/qt/QuietAlsa.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -57,6 +58,7 @@ private:
     ca_context* Context()
     {
         if (!m_pContext && !m_bContextFailed) {
+            SilenceAlsaMessages();
             if (ca_context_create(&m_pContext) != CA_SUCCESS) {
                 m_pContext = nullptr;
                 m_bContextFailed = true;

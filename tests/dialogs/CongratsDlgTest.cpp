@@ -1,8 +1,11 @@
 #include "app/dialogs/CCongratsDlg.h"
+#include "app/dialogs/CDialogUnits.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +33,48 @@ private slots:
         QVERIFY(bPicture);
         for (const char* line : {"CONGRATULATIONS !", "More challenge is coming ...", "Are you ready?"})
             QVERIFY2(texts.contains(QString::fromUtf8(line)), line);
+    }
+
+    // The picture and every line stand clear of the frame by the dialog's
+    // normal margin, with the places the dialog units give them to one
+    // another, in a window no smaller than its 145 x 55 units.
+    void itsContentKeepsTheDialogMargin()
+    {
+        CCongratsDlg dlg;
+        const CDialogUnits du(dlg.font());
+        QStyle* pStyle = dlg.style();
+        const QRect inner = dlg.rect().marginsRemoved(
+            QMargins(pStyle->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dlg),
+                     pStyle->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &dlg),
+                     pStyle->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dlg),
+                     pStyle->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &dlg)));
+        QVERIFY(dlg.width() >= du.X(145));
+        QVERIFY(dlg.height() >= du.Y(55));
+
+        const QLabel* pPicture = nullptr;
+        QMap<QString, const QLabel*> lines;
+        for (const QLabel* pLabel : dlg.findChildren<QLabel*>()) {
+            if (!pLabel->pixmap().isNull())
+                pPicture = pLabel;
+            else
+                lines[pLabel->text()] = pLabel;
+        }
+        QVERIFY(pPicture);
+        QVERIFY2(inner.contains(pPicture->geometry()), "the picture reaches into the margin");
+        for (const QLabel* pLine : lines) {
+            const QFontMetrics fm = pLine->fontMetrics();
+            // The ink of the text, drawn from the line's left edge and centred
+            // in its height.
+            QRect ink = fm.boundingRect(pLine->text());
+            ink.translate(pLine->x(), pLine->y() + (pLine->height() - fm.height()) / 2 + fm.ascent());
+            QVERIFY2(inner.contains(ink), qPrintable(pLine->text() + " reaches into the margin"));
+            QVERIFY2(fm.horizontalAdvance(pLine->text()) <= pLine->width(), qPrintable(pLine->text() + " is cut"));
+        }
+        // Positions relative to the picture, as the units lay them out.
+        const QPoint origin = pPicture->pos() - du.Rect(2, 3, 49, 50).topLeft();
+        QCOMPARE(lines["CONGRATULATIONS !"]->pos(), origin + du.Rect(58, 3, 76, 10).topLeft());
+        QCOMPARE(lines["More challenge is coming ..."]->pos(), origin + du.Rect(58, 21, 85, 9).topLeft());
+        QCOMPARE(lines["Are you ready?"]->pos(), origin + du.Rect(58, 31, 85, 9).topLeft());
     }
 
     void closesItselfAtTheSixthTick()

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QTest>
+#include <QWindow>
 
 // The mail line as the About box holds it.
 class LinkStaticTest : public QObject {
@@ -21,6 +22,9 @@ private:
         QTest::mouseMove(&dlg, QPoint(1, 1));
         return true;
     }
+
+    // The cursor the dialog's window shows now.
+    static Qt::CursorShape ShownCursor(const QWidget& dlg) { return dlg.windowHandle()->cursor().shape(); }
 
 private slots:
     void looksLikeALinkInTheDefaultGuiFont()
@@ -53,16 +57,21 @@ private slots:
         QTRY_VERIFY(link.font().underline());
         QTRY_COMPARE(QWidget::mouseGrabber(), &link);
 
-        // The grab is what brings the move outside to the link: it lets go.
+        QTRY_COMPARE(ShownCursor(dlg), Qt::PointingHandCursor);
+
+        // The grab is what brings the move outside to the link: it lets go,
+        // and the arrow shows at once, before any further move.
         QTest::mouseMove(&dlg, InDialog(dlg, QPoint(centre.x(), -10)));
         QTRY_VERIFY(!link.m_bHover);
         QVERIFY(!link.font().underline());
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(ShownCursor(dlg), Qt::ArrowCursor);
 
-        // And back on it: hover again.
+        // And back on it: hover again, with the hand.
         QTest::mouseMove(&dlg, InDialog(dlg, centre));
         QTRY_VERIFY(link.font().underline());
         QTRY_COMPARE(QWidget::mouseGrabber(), &link);
+        QTRY_COMPARE(ShownCursor(dlg), Qt::PointingHandCursor);
         link.releaseMouse();
     }
 
@@ -81,7 +90,7 @@ private slots:
         link.releaseMouse();
     }
 
-    void aClickOpensMailtoWithTheWholeText()
+    void aClickOpensMailtoWithTheAddressAlone()
     {
         CFakePlatform platform;
         CAboutDlg dlg;
@@ -90,11 +99,28 @@ private slots:
         QTest::mouseMove(&dlg, InDialog(dlg, link.rect().center()));
         QTest::mouseClick(&link, Qt::LeftButton, {}, link.rect().center());
         QCOMPARE(platform.m_urls.size(), size_t(1));
+        // The line still shows its label; the mail program gets the address.
+        QCOMPARE(link.text(), QStringLiteral("Email: ") + QString::fromUtf8(SUPPORT_MAIL_ADDRESS));
         QCOMPARE(QString::fromStdString(platform.m_urls[0]),
-                 QStringLiteral("mailto:Email: ") + QString::fromUtf8(SUPPORT_MAIL_ADDRESS));
+                 QStringLiteral("mailto:") + QString::fromUtf8(SUPPORT_MAIL_ADDRESS));
         QVERIFY(dlg.isVisible());
         QVERIFY(platform.m_messages.empty());
         link.releaseMouse();
+    }
+
+    void theAddressIsWhatFollowsTheLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("label and address") << "Email: a@b.example" << "a@b.example";
+        QTest::newRow("blanks around the address") << "Email:  a@b.example " << "a@b.example";
+        QTest::newRow("no label") << "a@b.example" << "a@b.example";
+    }
+    void theAddressIsWhatFollowsTheLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, address);
+        QCOMPARE(CLinkStatic::MailAddress(text), address);
     }
 };
 

@@ -286,6 +286,35 @@ exit_game() {
     game_pid=
 }
 
+# ---- An arrow held down through a completion walks nothing on the next map.
+# Map 1 ends with a push down; on map 2 a held Down would push the box below
+# the keeper. The key stays down through the congratulation window (which
+# closes by itself after three seconds) and well into map 2, repeating all
+# the while, and is let go only then.
+start_game
+moves=$(awk '$1 == 1 { print $2 }' "$res/solutions.txt")
+[ -n "$moves" ] || fail "no shipped solution for map 1"
+arrows=()
+for ((i = 0; i < ${#moves} - 1; i++)); do
+    case ${moves:i:1} in
+    l | L) arrows+=(Left) ;;
+    u | U) arrows+=(Up) ;;
+    r | R) arrows+=(Right) ;;
+    d | D) arrows+=(Down) ;;
+    esac
+done
+[ "${moves: -1}" = "D" ] || fail "map 1's shipped solution no longer ends with a push down"
+keys --delay 15 "${arrows[@]}"
+xdotool windowfocus --sync "$win" 2>/dev/null
+xdotool keydown Down
+wait_until 30 title_is "Voskel Dorrin - Map 2/134" || { xdotool keyup Down; fail "completing map 1 did not lead to map 2"; }
+# The game takes the focus back itself when the congratulation window goes
+# (there is no window manager here to hand it back), so the repeats reach it.
+sleep 1.5
+xdotool keyup Down
+expect_board map2 10 9 "a Down held through the completion of map 1 leaves map 2 as it loaded"
+exit_game
+
 start_game
 select_map 20
 moves=$(awk '$1 == 20 { print $2 }' "$res/solutions.txt")
@@ -319,4 +348,9 @@ changed() { ! board_is map20 11 10; }
 wait_until 15 changed || fail "One Step Solution did nothing on map 20: its record was not found"
 echo "ok: the next start finds the record (One Step Solution replays it)"
 exit_game
+# The beeps of every run above said nothing on the terminal, sound card or not.
+if grep -E -m3 'ALSA lib|canberra' "$work/game.log"; then
+    fail "the sound library wrote to the terminal"
+fi
+echo "ok: no sound library text on the terminal"
 echo "end-to-end window test passed"

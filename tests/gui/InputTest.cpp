@@ -4,6 +4,7 @@
 #include "GuiHarness.h"
 
 #include "app/CommandIds.h"
+#include "app/dialogs/CSelectMapDlg.h"
 #include "render/WindowGeometry.h"
 
 #include <thread>
@@ -29,6 +30,26 @@ const std::vector<std::string> ALMOST_DONE = {
     "+^#.@+",
     "++++++",
 };
+
+// One push from done, upwards: the Up that finishes it may still be held
+// when the next map comes up.
+const std::vector<std::string> ALMOST_DONE_UP = {
+    "+++", "+.+", "+#+", "+^+", "+++",
+};
+
+// A key event at a given desktop time (milliseconds).
+void SendKey(QObject* pTo, QEvent::Type type, Qt::Key key, bool bAutoRepeat, quint64 nTime)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), bAutoRepeat);
+    event.setTimestamp(nTime);
+    QCoreApplication::sendEvent(pTo, &event);
+}
+
+// A key press the desktop makes by itself while the key is held.
+void SendRepeat(QWidget* pView, Qt::Key key)
+{
+    SendKey(pView, QEvent::KeyPress, key, true, 0);
+}
 
 } // namespace
 
@@ -259,6 +280,92 @@ class InputTest : public QObject {
         QCOMPARE(game.m_platform.ThreadCount(), nThreads + 1);
         QVERIFY(game.m_platform.m_messages.empty());
         QVERIFY(!game.MenuAction(ID_EDIT_UNDO)->isEnabled());
+        // The keys come back to the board, with or without a window manager
+        // to hand the focus back.
+        QTRY_VERIFY(game.m_pFrame->isActiveWindow());
+        QVERIFY(game.m_pView->hasFocus());
+    }
+
+    // An arrow held down through a map change walks nothing on the new map:
+    // its repeats are dropped until it is pressed again. A fresh press works
+    // at once.
+    void aKeyHeldThroughAMapChangeDoesNotWalk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("key"); // held, and free to walk on the next map
+        QTest::newRow("completed level, wrapping") << "complete" << 1 << int(Qt::Key_Up);
+        QTest::newRow("Select Map") << "select" << 1 << int(Qt::Key_Up);
+        QTest::newRow("Prior Map") << "prior" << 1 << int(Qt::Key_Up);
+        QTest::newRow("Next Map") << "next" << 2 << int(Qt::Key_Left);
+    }
+    void aKeyHeldThroughAMapChangeDoesNotWalk()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, next);
+        QFETCH(int, key);
+        CGameHarness game;
+        CModalWatcher dialogs([](QDialog* pDlg) {
+            if (auto* pSelect = qobject_cast<CSelectMapDlg*>(pDlg)) {
+                pSelect->m_nMap = 1;
+                pSelect->done(QDialog::Accepted);
+            }
+        });
+        if (change == "complete") {
+            game.LoadRows(ALMOST_DONE_UP, MAP_COUNT);
+            game.Key(Qt::Key_Up); // the last push; the key stays down
+        } else if (change == "select") {
+            game.LoadCatalogueMap(3);
+            game.m_pFrame->ExecuteCommand(ID_GAME_SELECTMAP);
+        } else if (change == "prior") {
+            game.LoadCatalogueMap(2);
+            game.m_pFrame->ExecuteCommand(ID_OPTION_PRIORMAP);
+        } else {
+            game.m_pFrame->ExecuteCommand(ID_OPTION_NEXTMAP);
+        }
+        QCOMPARE(game.m_board.m_nMap, next);
+        const int nX = game.m_board.m_nKeeperX;
+        const int nY = game.m_board.m_nKeeperY;
+
+        for (int i = 0; i < 3; ++i)
+            SendRepeat(game.m_pView, Qt::Key(key));
+        // A repeat that Qt took for a release and a fresh press: the pair
+        // has one time. The release may go to another window, such as the
+        // congratulation window while it still shows.
+        SendKey(game.m_pFrame->m_wndToolBar, QEvent::KeyRelease, Qt::Key(key), false, 5000);
+        SendKey(game.m_pView, QEvent::KeyPress, Qt::Key(key), false, 5000);
+        QCOMPARE(int(game.m_board.m_nKeeperX), nX);
+        QCOMPARE(int(game.m_board.m_nKeeperY), nY);
+
+        // Let go and pressed again: one step.
+        SendKey(game.m_pView, QEvent::KeyRelease, Qt::Key(key), false, 6000);
+        SendKey(game.m_pView, QEvent::KeyPress, Qt::Key(key), false, 6200);
+        const int nDx = key == Qt::Key_Left ? -1 : 0;
+        const int nDy = key == Qt::Key_Up ? -1 : 0;
+        QCOMPARE(int(game.m_board.m_nKeeperX), nX + nDx);
+        QCOMPARE(int(game.m_board.m_nKeeperY), nY + nDy);
+        QVERIFY(game.m_platform.m_messages.empty());
+    }
+
+    // Only the keys held from before are stale: a key pressed after the change
+    // repeats as usual, and another key works at its first press.
+    void keysPressedAfterAChangeRepeat()
+    {
+        CGameHarness game;
+        SendRepeat(game.m_pView, Qt::Key_Up); // before any change a repeat is a step
+        QCOMPARE(int(game.m_board.m_nKeeperY), 3);
+        SendRepeat(game.m_pView, Qt::Key_Down);
+        QCOMPARE(int(game.m_board.m_nKeeperY), 4);
+
+        game.m_pFrame->ExecuteCommand(ID_OPTION_NEXTMAP); // map 2: the keeper on (3, 1)
+        QCOMPARE(game.m_board.m_nMap, 2);
+        SendRepeat(game.m_pView, Qt::Key_Down); // held from map 1
+        QCOMPARE(int(game.m_board.m_nKeeperY), 1);
+        QTest::keyPress(game.m_pView, Qt::Key_Left);
+        SendRepeat(game.m_pView, Qt::Key_Left);
+        QCOMPARE(int(game.m_board.m_nKeeperX), 1);
+        SendRepeat(game.m_pView, Qt::Key_Down); // still the one held from before
+        QCOMPARE(int(game.m_board.m_nKeeperY), 1);
     }
 };
 

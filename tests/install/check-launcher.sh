@@ -21,6 +21,9 @@ expect() { # what, expected, actual
 
 export HOME="$work/home"
 mkdir -p "$HOME"
+# A desktop to start on; the cases without one come last.
+export DISPLAY=:0
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # A fresh data folder.
 out=$(XDG_DATA_HOME="$work/data" "$launcher" "$stub")
@@ -55,4 +58,21 @@ if XDG_DATA_HOME="$work/data4" "$launcher" "$work/no-such-game" 2>"$work/err"; t
 fi
 grep -q "the game is not at" "$work/err" || fail "no message for a missing game"
 [ ! -e "$work/data4" ] || fail "a data folder was made without a game"
+# No desktop: one line that says so, a non-zero exit, and nothing started or
+# made. Either display variable, or a platform chosen by hand, is enough.
+no_desktop() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+if no_desktop XDG_DATA_HOME="$work/data5" "$launcher" "$stub" >"$work/out" 2>"$work/err"; then
+    fail "the launcher started the game without a desktop"
+fi
+[ ! -s "$work/out" ] || fail "the game was started without a desktop: $(cat "$work/out")"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line without a desktop: $(cat "$work/err")"
+grep -q "needs a graphical desktop.*DISPLAY.*WAYLAND_DISPLAY" "$work/err" ||
+    fail "the line does not say what is missing: $(cat "$work/err")"
+[ ! -e "$work/data5" ] || fail "a data folder was made without a desktop"
+no_desktop "$launcher" --check-desktop 2>/dev/null && fail "--check-desktop passed without a desktop"
+for var in DISPLAY=:0 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=offscreen; do
+    out=$(no_desktop "$var" XDG_DATA_HOME="$work/data6" "$launcher" "$stub")
+    expect "start with $var alone" "$work/data6/voskel-dorrin 0" "$out"
+    no_desktop "$var" "$launcher" --check-desktop || fail "--check-desktop failed with $var"
+done
 echo "launcher: all cases as expected"
