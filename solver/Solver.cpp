@@ -40,7 +40,7 @@ void CBoard::RunSolver(const CSolverInput& input)
     control.m_nSearchedVisit = input.nStops;
     m_nSolverMap = input.nMap;
 
-    CSolverSearch solverSearch(input, CSolverForms::Fast(), SOLVER_MAX_STATES, m_solverGrid);
+    CSolverSearch solverSearch(input, CSolverVariant::Fast(), SOLVER_MAX_STATES, m_solverGrid);
     m_pSearch = &solverSearch;
     m_nLastCol = solverSearch.m_nLastCol;
     m_nInnerCols = solverSearch.m_nInnerCols;

@@ -2,22 +2,24 @@
 
 #include <cstring>
 
-bool CStateIndex::Allocate(const uint8_t* pPool, size_t nStateSize, size_t nKeySize, uint32_t nMaxStates)
+uint32_t CStateIndex::SlotsFor(uint32_t nKeys)
 {
-    if (nMaxStates >= SLOT_MASK)
-        return false;
+    if (nKeys >= SLOT_MASK)
+        return 0;
     // At most half full, so that probes stay short.
-    uint32_t nSlots = 1024;
-    while (nSlots < 2 * static_cast<uint64_t>(nMaxStates))
+    uint32_t nSlots = 64;
+    while (nSlots < 2 * static_cast<uint64_t>(nKeys))
         nSlots <<= 1;
-    m_pTable.reset(static_cast<uint32_t*>(std::calloc(nSlots, sizeof(uint32_t))));
-    if (!m_pTable)
-        return false;
+    return nSlots;
+}
+
+void CStateIndex::Attach(uint32_t* pTable, uint32_t nSlots, const uint8_t* pPool, size_t nStateSize, size_t nKeySize)
+{
+    m_pTable = pTable;
     m_nMask = nSlots - 1;
     m_pPool = pPool;
     m_nStateSize = nStateSize;
     m_nKeySize = nKeySize;
-    return true;
 }
 
 uint64_t CStateIndex::HashOf(const uint8_t* pKey) const
@@ -47,9 +49,8 @@ void CStateIndex::FetchState(uint64_t nHash) const
         __builtin_prefetch(m_pPool + static_cast<size_t>((entry & SLOT_MASK) - 1) * m_nStateSize);
 }
 
-bool CStateIndex::FindOrAdd(uint32_t nSlot, uint64_t nHash)
+bool CStateIndex::FindOrAddKey(const uint8_t* pKey, uint32_t nSlot, uint64_t nHash)
 {
-    const uint8_t* pKey = m_pPool + static_cast<size_t>(nSlot) * m_nStateSize;
     const uint32_t tag = TagOf(nHash);
     for (uint32_t i = static_cast<uint32_t>(nHash) & m_nMask;; i = (i + 1) & m_nMask) {
         const uint32_t entry = m_pTable[i];

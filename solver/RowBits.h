@@ -1,0 +1,93 @@
+#pragma once
+// A set of grid cells as one 32-bit word per row: bit x of row y is the cell
+// in column x, row y. Rows 0 and 15 and the bits past the map's width are
+// never part of an interior set, so a neighbour read one row or one column
+// beyond the interior always finds an empty cell.
+//
+// Scan order goes row by row and, within a row, by column, so the last cell
+// of a set in scan order is the highest bit of its last non-empty row.
+
+#include "board/BoardTypes.h"
+
+#include <cstdint>
+
+struct CRowBits {
+    uint32_t r[GRID_ROWS] = {};
+
+    bool Has(int x, int y) const { return (r[y] >> x) & 1u; }
+    void Set(int x, int y) { r[y] |= 1u << x; }
+    void Clear(int x, int y) { r[y] &= ~(1u << x); }
+};
+
+// Every cell of `open` that lies in a run of `open` cells, within its row,
+// with a cell of `seeds` in it or beside its ends. Seeds outside `open` stay
+// and spread to the cells beside them, as a keeper's cell does.
+inline uint32_t FillRow(uint32_t seeds, uint32_t open)
+{
+    // Up the bits: within a run the carry of open + s reaches exactly the
+    // cells above a seed of that run.
+    uint32_t s = (seeds | (((seeds << 1) | (seeds >> 1)) & open)) & open;
+    const uint32_t up = (((open + s) ^ open ^ s) | s) & open;
+    // Down the bits by doubling steps (runs are at most 18 cells long).
+    uint32_t down = s, p = open;
+    down |= p & (down >> 1);
+    p &= p >> 1;
+    down |= p & (down >> 2);
+    p &= p >> 2;
+    down |= p & (down >> 4);
+    p &= p >> 4;
+    down |= p & (down >> 8);
+    p &= p >> 8;
+    down |= p & (down >> 16);
+    return seeds | up | down;
+}
+
+// Grows `set` over the cells of `open` connected to it through the four
+// neighbours, rows y0 to y1 (the interior's; 1 <= y0, y1 < GRID_ROWS - 1).
+// Sweeps down and up the rows, each row filled whole at once from what its
+// neighbour rows hold, until a sweep changes nothing.
+inline void FloodRows(CRowBits& set, const CRowBits& open, int y0, int y1)
+{
+    uint32_t* r = set.r;
+    for (int y = y0; y <= y1; ++y)
+        if (r[y])
+            r[y] = FillRow(r[y], open.r[y]);
+    for (;;) {
+        uint32_t changed = 0;
+        for (int y = y0; y <= y1; ++y) {
+            const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
+            if (grow) {
+                const uint32_t n = FillRow(r[y] | grow, open.r[y]);
+                changed |= n ^ r[y];
+                r[y] = n;
+            }
+        }
+        if (!changed)
+            return;
+        changed = 0;
+        for (int y = y1; y >= y0; --y) {
+            const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
+            if (grow) {
+                const uint32_t n = FillRow(r[y] | grow, open.r[y]);
+                changed |= n ^ r[y];
+                r[y] = n;
+            }
+        }
+        if (!changed)
+            return;
+    }
+}
+
+// The last cell of rows y0 to y1 of a set in scan order, as (x, y); false
+// for an empty set.
+inline bool LastCell(const CRowBits& set, int y0, int y1, int& x, int& y)
+{
+    for (int k = y1; k >= y0; --k) {
+        if (set.r[k]) {
+            x = 31 - __builtin_clz(set.r[k]);
+            y = k;
+            return true;
+        }
+    }
+    return false;
+}

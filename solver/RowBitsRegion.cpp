@@ -1,0 +1,193 @@
+// The row-bits variant's keeper regions. The expansion of a state floods its
+// region once, a row of cells per machine word. A push then changes the
+// picture in a small way: the keeper steps onto the cell the box left (F),
+// the box takes one free cell (T). The keeper on F reaches F itself and the
+// pieces of free cells beside F: the region, and any pocket the region did
+// not reach. Blocking T takes T out of the one piece it belongs to; when the
+// free cells round T stay joined without it, that piece stays whole, and
+// only where they do not is the new region flooded.
+#include "solver/SolverSearch.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// By the 3 x 3 block round a cell (bit 3 * row + column, the cell itself
+// bit 4): whether the block's free side neighbours of the middle cell are
+// joined without it, along the ring of the other eight cells.
+constexpr std::array<bool, 512> JOINED_RING = [] {
+    std::array<bool, 512> table{};
+    constexpr int RING[8] = {0, 1, 2, 5, 8, 7, 6, 3}; // round the middle, each beside the next
+    for (int block = 0; block < 512; ++block) {
+        // Label the ring's arcs of free cells; the side neighbours are the
+        // odd places of the ring.
+        int arc[8] = {};
+        int nArcs = 0;
+        int nStart = -1;
+        for (int k = 0; k < 8; ++k)
+            if (!((block >> RING[k]) & 1))
+                nStart = k;
+        if (nStart < 0) {
+            table[block] = true; // all eight free: one arc
+            continue;
+        }
+        for (int n = 1; n <= 8; ++n) {
+            const int k = (nStart + n) % 8;
+            if ((block >> RING[k]) & 1) {
+                const int before = (k + 7) % 8;
+                arc[k] = ((block >> RING[before]) & 1) && before != nStart ? arc[before] : ++nArcs;
+            }
+        }
+        int nSideArc = 0;
+        bool bJoined = true;
+        for (int k = 1; k < 8; k += 2) {
+            if (!((block >> RING[k]) & 1))
+                continue;
+            if (nSideArc == 0)
+                nSideArc = arc[k];
+            else if (arc[k] != nSideArc)
+                bJoined = false;
+        }
+        table[block] = bJoined;
+    }
+    return table;
+}();
+
+} // namespace
+
+int CSolverSearch::LastIndexOf(const CRowBits& cells) const
+{
+    int x, y;
+    return LastCell(cells, 1, m_nRows - 2, x, y) ? IndexOf(x, y) : -1;
+}
+
+void CSolverSearch::ExpandRowBits(const uint8_t* pState)
+{
+    const int nLastRow = m_nRows - 2;
+    m_boxBits = {};
+    for (int k = 0; k < m_nBoxes; ++k) {
+        const int c = m_cellOfIndex[pState[k]];
+        m_boxBits.Set(c / GRID_ROWS, c % GRID_ROWS);
+    }
+    // The region grows from its cell, which stands for the keeper (the
+    // cell's own content does not count), and from the cells beside a
+    // keeper mark on the map's edge.
+    m_regionBits = {};
+    const uint8_t nRegion = pState[m_nBoxes];
+    int xSeed = -1, ySeed = -1;
+    if (nRegion < m_nInterior) {
+        const int c = m_cellOfIndex[nRegion];
+        xSeed = c / GRID_ROWS;
+        ySeed = c % GRID_ROWS;
+        m_boxBits.Clear(xSeed, ySeed);
+        m_regionBits.Set(xSeed, ySeed);
+    }
+    for (int y = 1; y <= nLastRow; ++y)
+        m_freeBits.r[y] = m_openBits.r[y] & ~m_boxBits.r[y];
+    for (int s = 0; s < m_nEdgeSeeds; ++s) {
+        const int c = m_edgeSeeds[s];
+        if (m_freeBits.Has(c / GRID_ROWS, c % GRID_ROWS))
+            m_regionBits.Set(c / GRID_ROWS, c % GRID_ROWS);
+    }
+    FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
+    m_nRegionLastBits = LastIndexOf(m_regionBits);
+    // One piece of free cells, grown from one free cell: the region is that
+    // cell's piece, and the pockets are the other pieces.
+    m_bRegionOnePiece = xSeed >= 0 && m_freeBits.Has(xSeed, ySeed) && m_nEdgeSeeds == 0;
+    m_nPockets = 0;
+    m_pocketed = {};
+}
+
+int CSolverSearch::PocketOf(int x, int y)
+{
+    if (m_pocketed.Has(x, y)) {
+        for (int p = 0; p < m_nPockets; ++p)
+            if (m_pockets[p].cells.Has(x, y))
+                return p;
+    }
+    CPocket& pocket = m_pockets[m_nPockets];
+    pocket.cells = {};
+    pocket.cells.Set(x, y);
+    FloodRows(pocket.cells, m_freeBits, 1, m_nRows - 2);
+    pocket.nLast = LastIndexOf(pocket.cells);
+    for (int k = 1; k <= m_nRows - 2; ++k)
+        m_pocketed.r[k] |= pocket.cells.r[k];
+    return m_nPockets++;
+}
+
+int CSolverSearch::LastIndexWithout(const CRowBits& cells, int nLast, int xTo, int yTo) const
+{
+    if (nLast != IndexOf(xTo, yTo))
+        return nLast;
+    CRowBits rest = cells;
+    rest.Clear(xTo, yTo);
+    return LastIndexOf(rest);
+}
+
+bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const
+{
+    // The free cells round T once the box stands there and F is free; the
+    // block's rows come from rows yTo - 1 to yTo + 1, columns xTo - 1 to
+    // xTo + 1, all inside the grid since T is an interior cell.
+    unsigned block = 0;
+    for (int k = 0; k < 3; ++k)
+        block |= ((m_freeBits.r[yTo - 1 + k] >> (xTo - 1)) & 7u) << (3 * k);
+    block |= 1u << (3 * (yFrom - yTo + 1) + (xFrom - xTo + 1));
+    return JOINED_RING[block & ~(1u << 4)];
+}
+
+int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const
+{
+    // The keeper on F and on the cell it pushed from, over every free cell of
+    // the new layout.
+    CRowBits open = m_freeBits;
+    open.Clear(xTo, yTo);
+    open.Set(xFrom, yFrom);
+    CRowBits region;
+    region.Set(xFrom, yFrom);
+    region.Set(xKeeper, yKeeper);
+    FloodRows(region, open, 1, m_nRows - 2);
+    return LastIndexOf(region);
+}
+
+int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper)
+{
+    if (!m_bRegionOnePiece)
+        return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
+    int nLast = IndexOf(xFrom, yFrom);
+    bool bRegionTaken = false;
+    int taken[4];
+    int nTaken = 0;
+    for (const CDirection& d : DIRECTIONS) {
+        const int x = xFrom + d.dx, y = yFrom + d.dy;
+        if ((x == xTo && y == yTo) || !m_freeBits.Has(x, y))
+            continue;
+        if (m_regionBits.Has(x, y)) {
+            if (bRegionTaken)
+                continue;
+            bRegionTaken = true;
+            if (!m_regionBits.Has(xTo, yTo)) {
+                nLast = std::max(nLast, m_nRegionLastBits);
+                continue;
+            }
+            if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
+                return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
+            nLast = std::max(nLast, LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo));
+        } else {
+            const int p = PocketOf(x, y);
+            if (std::find(taken, taken + nTaken, p) != taken + nTaken)
+                continue;
+            taken[nTaken++] = p;
+            const CPocket& pocket = m_pockets[p];
+            if (!pocket.cells.Has(xTo, yTo)) {
+                nLast = std::max(nLast, pocket.nLast);
+                continue;
+            }
+            if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
+                return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
+            nLast = std::max(nLast, LastIndexWithout(pocket.cells, pocket.nLast, xTo, yTo));
+        }
+    }
+    return nLast;
+}
