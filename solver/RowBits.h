@@ -45,14 +45,19 @@ inline uint32_t FillRow(uint32_t seeds, uint32_t open)
 // Grows `set` over the cells of `open` connected to it through the four
 // neighbours, rows y0 to y1 (the interior's; 1 <= y0, y1 < GRID_ROWS - 1).
 // Sweeps down and up the rows, each row filled whole at once from what its
-// neighbour rows hold, until a sweep changes nothing.
-inline void FloodRows(CRowBits& set, const CRowBits& open, int y0, int y1)
+// neighbour rows hold, until a sweep changes nothing, or, with a stop cell
+// (xStop >= 0), as soon as that cell has been reached. True when it was.
+inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, int xStop, int yStop)
 {
     uint32_t* r = set.r;
+    const uint32_t stop = xStop >= 0 ? 1u << xStop : 0;
+    const int yAt = xStop >= 0 ? yStop : 0;
     for (int y = y0; y <= y1; ++y)
         if (r[y])
             r[y] = FillRow(r[y], open.r[y]);
     for (;;) {
+        if (r[yAt] & stop)
+            return true;
         uint32_t changed = 0;
         for (int y = y0; y <= y1; ++y) {
             const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
@@ -63,7 +68,9 @@ inline void FloodRows(CRowBits& set, const CRowBits& open, int y0, int y1)
             }
         }
         if (!changed)
-            return;
+            return (r[yAt] & stop) != 0;
+        if (r[yAt] & stop)
+            return true;
         changed = 0;
         for (int y = y1; y >= y0; --y) {
             const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
@@ -74,8 +81,13 @@ inline void FloodRows(CRowBits& set, const CRowBits& open, int y0, int y1)
             }
         }
         if (!changed)
-            return;
+            return (r[yAt] & stop) != 0;
     }
+}
+
+inline void FloodRows(CRowBits& set, const CRowBits& open, int y0, int y1)
+{
+    FloodRowsUntil(set, open, y0, y1, -1, 0);
 }
 
 // The last cell of rows y0 to y1 of a set in scan order, as (x, y); false

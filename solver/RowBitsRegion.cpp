@@ -5,7 +5,8 @@
 // pieces of free cells beside F: the region, and any pocket the region did
 // not reach. Blocking T takes T out of the one piece it belongs to; when the
 // free cells round T stay joined without it, that piece stays whole, and
-// only where they do not is the new region flooded.
+// only where that cannot be told from the cells round T is the new region
+// flooded.
 #include "solver/SolverSearch.h"
 
 #include <algorithm>
@@ -13,43 +14,61 @@
 
 namespace {
 
-// By the 3 x 3 block round a cell (bit 3 * row + column, the cell itself
-// bit 4): whether the block's free side neighbours of the middle cell are
-// joined without it, along the ring of the other eight cells.
-constexpr std::array<bool, 512> JOINED_RING = [] {
-    std::array<bool, 512> table{};
+// Where the four side neighbours of a block's middle cell sit in the block
+// (bit 3 * row + column), in the order of the direction table.
+constexpr int SIDE_BITS[4] = {5, 1, 3, 7};
+
+// What the free cells of a 3 x 3 block tell of its middle cell T, by block
+// (its bits as above, T's own bit ignored) and by which side neighbour is F,
+// the cell the push frees. Bit 0: every free side neighbour of T is joined to
+// the others along the ring of the other eight cells, so a box on T parts
+// nothing. Bit 1: the side neighbours other than F are all joined to one
+// another along the ring, and none of them to F; when T belongs to the
+// keeper's region this is enough too, because the keeper reached T from one
+// of them without passing F, so they all still meet F round the other way.
+constexpr std::array<uint8_t, 512 * 4> RING_JOINS = [] {
+    std::array<uint8_t, 512 * 4> table{};
     constexpr int RING[8] = {0, 1, 2, 5, 8, 7, 6, 3}; // round the middle, each beside the next
     for (int block = 0; block < 512; ++block) {
-        // Label the ring's arcs of free cells; the side neighbours are the
-        // odd places of the ring.
-        int arc[8] = {};
-        int nArcs = 0;
+        // Label the ring's arcs of free cells, starting after a cell that is
+        // not free (all eight free: one arc).
+        auto isFree = [&](int k) { return ((block >> RING[k]) & 1) != 0; };
+        int arcAt[9] = {}; // by block bit
         int nStart = -1;
         for (int k = 0; k < 8; ++k)
-            if (!((block >> RING[k]) & 1))
+            if (!isFree(k))
                 nStart = k;
         if (nStart < 0) {
-            table[block] = true; // all eight free: one arc
-            continue;
-        }
-        for (int n = 1; n <= 8; ++n) {
-            const int k = (nStart + n) % 8;
-            if ((block >> RING[k]) & 1) {
+            for (int k = 0; k < 8; ++k)
+                arcAt[RING[k]] = 1;
+        } else {
+            int nArcs = 0;
+            for (int n = 1; n <= 8; ++n) {
+                const int k = (nStart + n) % 8;
                 const int before = (k + 7) % 8;
-                arc[k] = ((block >> RING[before]) & 1) && before != nStart ? arc[before] : ++nArcs;
+                if (isFree(k))
+                    arcAt[RING[k]] = isFree(before) && before != nStart ? arcAt[RING[before]] : ++nArcs;
             }
         }
-        int nSideArc = 0;
-        bool bJoined = true;
-        for (int k = 1; k < 8; k += 2) {
-            if (!((block >> RING[k]) & 1))
-                continue;
-            if (nSideArc == 0)
-                nSideArc = arc[k];
-            else if (arc[k] != nSideArc)
-                bJoined = false;
+        for (int nF = 0; nF < 4; ++nF) {
+            const int fArc = arcAt[SIDE_BITS[nF]];
+            bool bOneArc = true;
+            int nOtherArc = 0;
+            bool bOthersApart = true;
+            for (int s = 0; s < 4; ++s) {
+                const int arc = arcAt[SIDE_BITS[s]];
+                if (arc == 0)
+                    continue;
+                if (arc != fArc && fArc != 0)
+                    bOneArc = false;
+                if (s == nF)
+                    continue;
+                if (arc == fArc || (nOtherArc != 0 && arc != nOtherArc))
+                    bOthersApart = false;
+                nOtherArc = arc;
+            }
+            table[block * 4 + nF] = static_cast<uint8_t>((bOneArc ? 1 : 0) | (bOthersApart ? 2 : 0));
         }
-        table[block] = bJoined;
     }
     return table;
 }();
@@ -125,7 +144,7 @@ int CSolverSearch::LastIndexWithout(const CRowBits& cells, int nLast, int xTo, i
     return LastIndexOf(rest);
 }
 
-bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const
+bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom, bool bInRegion) const
 {
     // The free cells round T once the box stands there and F is free; the
     // block's rows come from rows yTo - 1 to yTo + 1, columns xTo - 1 to
@@ -133,8 +152,12 @@ bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom
     unsigned block = 0;
     for (int k = 0; k < 3; ++k)
         block |= ((m_freeBits.r[yTo - 1 + k] >> (xTo - 1)) & 7u) << (3 * k);
-    block |= 1u << (3 * (yFrom - yTo + 1) + (xFrom - xTo + 1));
-    return JOINED_RING[block & ~(1u << 4)];
+    // F is the side neighbour the push came from: direction d pushes from
+    // T - d, so F sits opposite d.
+    const int nSide = xFrom > xTo ? 0 : yFrom < yTo ? 1 : xFrom < xTo ? 2 : 3;
+    block |= 1u << SIDE_BITS[nSide];
+    const uint8_t joins = RING_JOINS[(block & ~(1u << 4)) * 4 + nSide];
+    return (joins & 1) || (bInRegion && (joins & 2));
 }
 
 int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const
@@ -149,6 +172,23 @@ int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, in
     region.Set(xKeeper, yKeeper);
     FloodRows(region, open, 1, m_nRows - 2);
     return LastIndexOf(region);
+}
+
+int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper,
+                                          int nRest) const
+{
+    // The cells of the region that the keeper on F still reaches with a box
+    // on T. The flood ends as soon as it reaches the region's last cell
+    // besides T (nRest): nothing of the region lies beyond it.
+    CRowBits open = m_regionBits;
+    open.Clear(xTo, yTo);
+    open.Set(xFrom, yFrom);
+    CRowBits share;
+    share.Set(xFrom, yFrom);
+    share.Set(xKeeper, yKeeper);
+    if (FloodRowsUntil(share, open, 1, m_nRows - 2, ColOf(nRest), RowOf(nRest)))
+        return nRest;
+    return LastIndexOf(share);
 }
 
 int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper)
@@ -171,9 +211,11 @@ int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, 
                 nLast = std::max(nLast, m_nRegionLastBits);
                 continue;
             }
-            if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
-                return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
-            nLast = std::max(nLast, LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo));
+            const int nRest = LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo);
+            if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom, true))
+                nLast = std::max(nLast, nRest);
+            else
+                nLast = std::max(nLast, LastIndexOfRegionShare(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest));
         } else {
             const int p = PocketOf(x, y);
             if (std::find(taken, taken + nTaken, p) != taken + nTaken)
@@ -184,7 +226,7 @@ int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, 
                 nLast = std::max(nLast, pocket.nLast);
                 continue;
             }
-            if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
+            if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom, false))
                 return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
             nLast = std::max(nLast, LastIndexWithout(pocket.cells, pocket.nLast, xTo, yTo));
         }
