@@ -9,6 +9,7 @@
 
 #include "board/BoardTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 
 struct CRowBits {
@@ -52,19 +53,30 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
     uint32_t* r = set.r;
     const uint32_t stop = xStop >= 0 ? 1u << xStop : 0;
     const int yAt = xStop >= 0 ? yStop : 0;
-    for (int y = y0; y <= y1; ++y)
-        if (r[y])
+    // The sweeps cover the rows the set holds and one more each way: a
+    // small piece costs a few rows, not the map's height.
+    int lo = y1 + 1, hi = y0 - 1;
+    for (int y = y0; y <= y1; ++y) {
+        if (r[y]) {
             r[y] = FillRow(r[y], open.r[y]);
+            lo = std::min(lo, y);
+            hi = y;
+        }
+    }
+    if (lo > hi)
+        return false;
     for (;;) {
         if (r[yAt] & stop)
             return true;
         uint32_t changed = 0;
-        for (int y = y0; y <= y1; ++y) {
+        for (int y = std::max(y0, lo - 1); y <= std::min(y1, hi + 1); ++y) {
             const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
             if (grow) {
                 const uint32_t n = FillRow(r[y] | grow, open.r[y]);
                 changed |= n ^ r[y];
                 r[y] = n;
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
             }
         }
         if (!changed)
@@ -72,12 +84,14 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
         if (r[yAt] & stop)
             return true;
         changed = 0;
-        for (int y = y1; y >= y0; --y) {
+        for (int y = std::min(y1, hi + 1); y >= std::max(y0, lo - 1); --y) {
             const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
             if (grow) {
                 const uint32_t n = FillRow(r[y] | grow, open.r[y]);
                 changed |= n ^ r[y];
                 r[y] = n;
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
             }
         }
         if (!changed)

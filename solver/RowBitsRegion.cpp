@@ -102,8 +102,10 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
         m_boxBits.Clear(xSeed, ySeed);
         m_regionBits.Set(xSeed, ySeed);
     }
-    for (int y = 1; y <= nLastRow; ++y)
+    for (int y = 1; y <= nLastRow; ++y) {
         m_freeBits.r[y] = m_openBits.r[y] & ~m_boxBits.r[y];
+        m_boxMayGoBits.r[y] = m_mayGoBits.r[y] & ~m_boxBits.r[y];
+    }
     for (int s = 0; s < m_nEdgeSeeds; ++s) {
         const int c = m_edgeSeeds[s];
         if (m_freeBits.Has(c / GRID_ROWS, c % GRID_ROWS))

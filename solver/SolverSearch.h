@@ -169,10 +169,15 @@ private:
 
     // The row-bits variant (solver/RowBitsRegion.cpp).
     void ExpandRowBits(const uint8_t* pState);
-    bool RowBitsMayPush(int x, int y, int dx, int dy) const
+    // The directions (bit d for DIRECTIONS[d]) in which the box on (x, y)
+    // may be pushed: onto a free cell a box may take, from a region cell.
+    unsigned RowBitsPushes(int x, int y) const
     {
-        return m_mayGoBits.Has(x + dx, y + dy) && !m_boxBits.Has(x + dx, y + dy) &&
-               m_regionBits.Has(x - dx, y - dy);
+        const uint32_t* to = m_boxMayGoBits.r;
+        const uint32_t* from = m_regionBits.r;
+        const uint32_t toRow = to[y] >> (x - 1), fromRow = from[y] >> (x - 1);
+        return ((toRow >> 2) & fromRow & 1u) | (((to[y - 1] >> x) & (from[y + 1] >> x) & 1u) << 1) |
+               ((toRow & (fromRow >> 2) & 1u) << 2) | (((to[y + 1] >> x) & (from[y - 1] >> x) & 1u) << 3);
     }
     int RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper);
     int RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const;
@@ -246,6 +251,7 @@ private:
     CRowBits m_boxBits;
     CRowBits m_freeBits;
     CRowBits m_regionBits;
+    CRowBits m_boxMayGoBits; // free cells a box may be pushed onto
     int m_nRegionLastBits = -1;
     bool m_bRegionOnePiece = false;
     struct CPocket {
