@@ -11,7 +11,11 @@ int Usage()
     std::fprintf(stderr,
                  "usage: voskel-cli map N           print map N as stored in the catalogue\n"
                  "       voskel-cli catalogue       figures of every map and of the whole catalogue\n"
-                 "       voskel-cli solve N|--all   run the game's solver on map N or on every map\n");
+                 "       voskel-cli solve N         run the game's solver on map N\n"
+                 "       voskel-cli solve N --resident\n"
+                 "                                  the game's resident size before and after searches of map N\n"
+                 "       voskel-cli solve --all [--jobs J]\n"
+                 "                                  every map, J searches at a time (default: one per core)\n");
     return 2;
 }
 
