@@ -23,9 +23,11 @@ constexpr int SIDE_BITS[4] = {5, 1, 3, 7};
 // the cell the push frees. Bit 0: every free side neighbour of T is joined to
 // the others along the ring of the other eight cells, so a box on T parts
 // nothing. Bit 1: the side neighbours other than F are all joined to one
-// another along the ring, and none of them to F; when T belongs to the
-// keeper's region this is enough too, because the keeper reached T from one
-// of them without passing F, so they all still meet F round the other way.
+// another along the ring, and none of them to F. That is enough too for the
+// piece of free cells that holds T and a cell beside F (the keeper's own
+// region, or a pocket the push opens): within the piece that cell reached T
+// with a last step from one of those side neighbours (not from F, where the
+// box stood), so they all still meet F round the other way.
 constexpr std::array<uint8_t, 512 * 4> RING_JOINS = [] {
     std::array<uint8_t, 512 * 4> table{};
     constexpr int RING[8] = {0, 1, 2, 5, 8, 7, 6, 3}; // round the middle, each beside the next
@@ -146,7 +148,7 @@ int CSolverSearch::LastIndexWithout(const CRowBits& cells, int nLast, int xTo, i
     return LastIndexOf(rest);
 }
 
-bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom, bool bInRegion) const
+bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const
 {
     // The free cells round T once the box stands there and F is free; the
     // block's rows come from rows yTo - 1 to yTo + 1, columns xTo - 1 to
@@ -158,8 +160,7 @@ bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom
     // T - d, so F sits opposite d.
     const int nSide = xFrom > xTo ? 0 : yFrom < yTo ? 1 : xFrom < xTo ? 2 : 3;
     block |= 1u << SIDE_BITS[nSide];
-    const uint8_t joins = RING_JOINS[(block & ~(1u << 4)) * 4 + nSide];
-    return (joins & 1) || (bInRegion && (joins & 2));
+    return RING_JOINS[(block & ~(1u << 4)) * 4 + nSide] != 0;
 }
 
 int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const
@@ -214,7 +215,7 @@ int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, 
                 continue;
             }
             const int nRest = LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo);
-            if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom, true))
+            if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
                 nLast = std::max(nLast, nRest);
             else
                 nLast = std::max(nLast, LastIndexOfRegionShare(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest));
@@ -228,7 +229,7 @@ int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, 
                 nLast = std::max(nLast, pocket.nLast);
                 continue;
             }
-            if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom, false))
+            if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
                 return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
             nLast = std::max(nLast, LastIndexWithout(pocket.cells, pocket.nLast, xTo, yTo));
         }

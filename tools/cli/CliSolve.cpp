@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -76,13 +77,21 @@ int SolveAll(int nJobs)
     std::vector<CSolverInput> inputs;
     for (int n = 1; n <= MAP_COUNT; ++n)
         inputs.push_back(LoadedPosition(n));
+    // The searches start with the maps of most boxes, whose searches tend to
+    // be the longest, so that no long one is left to run alone at the end.
+    std::vector<int> order(MAP_COUNT);
+    for (int i = 0; i < MAP_COUNT; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return inputs[a].nBoxes > inputs[b].nBoxes; });
     std::vector<CSolveResult> results(MAP_COUNT);
     std::vector<bool> done(MAP_COUNT, false);
     std::mutex mutex;
     std::condition_variable cvDone;
     std::atomic<int> nNext{0};
     auto work = [&] {
-        for (int i = nNext++; i < MAP_COUNT; i = nNext++) {
+        for (int k = nNext++; k < MAP_COUNT; k = nNext++) {
+            const int i = order[k];
             CSolveResult r = SolvePosition(inputs[i]);
             std::lock_guard<std::mutex> lock(mutex);
             results[i] = std::move(r);
