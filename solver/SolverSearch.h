@@ -66,7 +66,7 @@ enum class ESearchEnd {
 // The grid's cell values besides 0 (free or not reached) and '#' (a box).
 constexpr char GRID_REGION = '^';   // the keeper region of the state on the grid
 constexpr char GRID_PUSHED = '%';   // the keeper region after a tentative push
-constexpr char GRID_WALL = '+';     // the fast search's own grid: never entered
+constexpr char GRID_WALL = '+';     // the region-tree variant's own grid: never entered
 
 class CSolverSearch {
 public:
@@ -217,12 +217,12 @@ private:
     uint16_t m_edgeSeeds[MAP_CELLS] = {};
     int m_nEdgeSeeds = 0;
 
-    // The fast search's grid: GRID_WALL on every cell the keeper may not
+    // The region-tree variant's grid: GRID_WALL on every cell the keeper may not
     // enter whatever the boxes do, else 0, '#' or '^' as on the work grid.
     char m_fast[MAP_CELLS] = {};
     char m_fastEmpty[MAP_CELLS] = {};
 
-    // The region on the fast grid: its largest interior index and, when it
+    // The region on that grid: its largest interior index and, when it
     // was flooded depth first from one cell (always, but for a keeper mark
     // left on the map's edge), its tree. By cell: place in visiting order,
     // end of the subtree in that order, earliest place reached from the
