@@ -21,16 +21,14 @@ struct CRowBits {
 };
 
 // Every cell of `open` that lies in a run of `open` cells, within its row,
-// with a cell of `seeds` in it or beside its ends. Seeds outside `open` stay
-// and spread to the cells beside them, as a keeper's cell does.
-inline uint32_t FillRow(uint32_t seeds, uint32_t open)
+// with a cell of `seeds` in it; the seeds must be cells of `open`.
+inline uint32_t FillOpenRow(uint32_t seeds, uint32_t open)
 {
-    // Up the bits: within a run the carry of open + s reaches exactly the
-    // cells above a seed of that run.
-    uint32_t s = (seeds | (((seeds << 1) | (seeds >> 1)) & open)) & open;
-    const uint32_t up = (((open + s) ^ open ^ s) | s) & open;
+    // Up the bits: within a run the carry of open + seeds reaches exactly
+    // the cells above a seed of that run.
+    const uint32_t up = ((open + seeds) ^ open) | seeds;
     // Down the bits by doubling steps (runs are at most 18 cells long).
-    uint32_t down = s, p = open;
+    uint32_t down = seeds, p = open;
     down |= p & (down >> 1);
     p &= p >> 1;
     down |= p & (down >> 2);
@@ -40,7 +38,14 @@ inline uint32_t FillRow(uint32_t seeds, uint32_t open)
     down |= p & (down >> 8);
     p &= p >> 8;
     down |= p & (down >> 16);
-    return seeds | up | down;
+    return (up | down) & open;
+}
+
+// The same for seeds anywhere: a seed outside `open` stays and spreads to
+// the cells beside it, as a keeper's cell does.
+inline uint32_t FillRow(uint32_t seeds, uint32_t open)
+{
+    return seeds | FillOpenRow((seeds | (((seeds << 1) | (seeds >> 1)) & open)) & open, open);
 }
 
 // Grows `set` over the cells of `open` connected to it through the four
@@ -72,7 +77,8 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
         for (int y = std::max(y0, lo - 1); y <= std::min(y1, hi + 1); ++y) {
             const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
             if (grow) {
-                const uint32_t n = FillRow(r[y] | grow, open.r[y]);
+                // The row's cells already fill whole runs; only new runs grow.
+                const uint32_t n = r[y] | FillOpenRow(grow, open.r[y]);
                 changed |= n ^ r[y];
                 r[y] = n;
                 lo = std::min(lo, y);
@@ -87,7 +93,8 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
         for (int y = std::min(y1, hi + 1); y >= std::max(y0, lo - 1); --y) {
             const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
             if (grow) {
-                const uint32_t n = FillRow(r[y] | grow, open.r[y]);
+                // The row's cells already fill whole runs; only new runs grow.
+                const uint32_t n = r[y] | FillOpenRow(grow, open.r[y]);
                 changed |= n ^ r[y];
                 r[y] = n;
                 lo = std::min(lo, y);
