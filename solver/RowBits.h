@@ -53,7 +53,9 @@ inline uint32_t FillRow(uint32_t seeds, uint32_t open)
 // Sweeps down and up the rows, each row filled whole at once from what its
 // neighbour rows hold, until a sweep changes nothing, or, with a stop cell
 // (xStop >= 0), as soon as that cell has been reached. True when it was.
-inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, int xStop, int yStop)
+// The set's cells lie in rows ySeed0 to ySeed1 when the flood begins.
+inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, int xStop, int yStop, int ySeed0,
+                           int ySeed1)
 {
     uint32_t* r = set.r;
     const uint32_t stop = xStop >= 0 ? 1u << xStop : 0;
@@ -61,7 +63,7 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
     // The sweeps cover the rows the set holds and one more each way: a
     // small piece costs a few rows, not the map's height.
     int lo = y1 + 1, hi = y0 - 1;
-    for (int y = y0; y <= y1; ++y) {
+    for (int y = std::max(y0, ySeed0); y <= std::min(y1, ySeed1); ++y) {
         if (r[y]) {
             r[y] = FillRow(r[y], open.r[y]);
             lo = std::min(lo, y);
@@ -108,7 +110,13 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
 
 inline void FloodRows(CRowBits& set, const CRowBits& open, int y0, int y1)
 {
-    FloodRowsUntil(set, open, y0, y1, -1, 0);
+    FloodRowsUntil(set, open, y0, y1, -1, 0, y0, y1);
+}
+
+// The same from seeds in rows ySeed0 to ySeed1 only.
+inline void FloodRowsFrom(CRowBits& set, const CRowBits& open, int y0, int y1, int ySeed0, int ySeed1)
+{
+    FloodRowsUntil(set, open, y0, y1, -1, 0, ySeed0, ySeed1);
 }
 
 // The last cell of rows y0 to y1 of a set in scan order, as (x, y); false

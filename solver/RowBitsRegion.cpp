@@ -113,8 +113,13 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
         if (m_freeBits.Has(c / GRID_ROWS, c % GRID_ROWS))
             m_regionBits.Set(c / GRID_ROWS, c % GRID_ROWS);
     }
-    FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
+    if (m_nEdgeSeeds == 0 && ySeed >= 0)
+        FloodRowsFrom(m_regionBits, m_freeBits, 1, nLastRow, ySeed, ySeed);
+    else
+        FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
     m_nRegionLastBits = LastIndexOf(m_regionBits);
+    for (int y = 1; y <= nLastRow; ++y)
+        m_outsideBits.r[y] = m_freeBits.r[y] & ~m_regionBits.r[y];
     // One piece of free cells, grown from one free cell: the region is that
     // cell's piece, and the pockets are the other pieces.
     m_bRegionOnePiece = xSeed >= 0 && m_freeBits.Has(xSeed, ySeed) && m_nEdgeSeeds == 0;
@@ -132,7 +137,7 @@ int CSolverSearch::PocketOf(int x, int y)
     CPocket& pocket = m_pockets[m_nPockets];
     pocket.cells = {};
     pocket.cells.Set(x, y);
-    FloodRows(pocket.cells, m_freeBits, 1, m_nRows - 2);
+    FloodRowsFrom(pocket.cells, m_freeBits, 1, m_nRows - 2, y, y);
     pocket.nLast = LastIndexOf(pocket.cells);
     for (int k = 1; k <= m_nRows - 2; ++k)
         m_pocketed.r[k] |= pocket.cells.r[k];
@@ -173,7 +178,7 @@ int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, in
     CRowBits region;
     region.Set(xFrom, yFrom);
     region.Set(xKeeper, yKeeper);
-    FloodRows(region, open, 1, m_nRows - 2);
+    FloodRowsFrom(region, open, 1, m_nRows - 2, std::min(yFrom, yKeeper), std::max(yFrom, yKeeper));
     return LastIndexOf(region);
 }
 
@@ -189,7 +194,8 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
     CRowBits share;
     share.Set(xFrom, yFrom);
     share.Set(xKeeper, yKeeper);
-    if (FloodRowsUntil(share, open, 1, m_nRows - 2, ColOf(nRest), RowOf(nRest)))
+    if (FloodRowsUntil(share, open, 1, m_nRows - 2, ColOf(nRest), RowOf(nRest), std::min(yFrom, yKeeper),
+                       std::max(yFrom, yKeeper)))
         return nRest;
     return LastIndexOf(share);
 }
@@ -198,41 +204,43 @@ int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, 
 {
     if (!m_bRegionOnePiece)
         return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
+    // The region's share: the keeper's cell B lies in it, beside F.
     int nLast = IndexOf(xFrom, yFrom);
-    bool bRegionTaken = false;
+    if (!m_regionBits.Has(xTo, yTo)) {
+        nLast = std::max(nLast, m_nRegionLastBits);
+    } else {
+        const int nRest = LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo);
+        if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
+            nLast = std::max(nLast, nRest);
+        else
+            nLast = std::max(nLast, LastIndexOfRegionShare(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest));
+    }
+    // The pockets beside F, each once (a pocket may touch F on two sides).
+    const uint32_t* out = m_outsideBits.r;
+    const uint32_t row = out[yFrom] >> (xFrom - 1);
+    unsigned beside = ((row >> 2) & 1u) | (((out[yFrom - 1] >> xFrom) & 1u) << 1) | ((row & 1u) << 2) |
+                      (((out[yFrom + 1] >> xFrom) & 1u) << 3);
+    if (beside == 0)
+        return nLast;
     int taken[4];
     int nTaken = 0;
-    for (const CDirection& d : DIRECTIONS) {
+    for (; beside != 0; beside &= beside - 1) {
+        const CDirection& d = DIRECTIONS[__builtin_ctz(beside)];
         const int x = xFrom + d.dx, y = yFrom + d.dy;
-        if ((x == xTo && y == yTo) || !m_freeBits.Has(x, y))
+        if (x == xTo && y == yTo)
             continue;
-        if (m_regionBits.Has(x, y)) {
-            if (bRegionTaken)
-                continue;
-            bRegionTaken = true;
-            if (!m_regionBits.Has(xTo, yTo)) {
-                nLast = std::max(nLast, m_nRegionLastBits);
-                continue;
-            }
-            const int nRest = LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo);
-            if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
-                nLast = std::max(nLast, nRest);
-            else
-                nLast = std::max(nLast, LastIndexOfRegionShare(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest));
-        } else {
-            const int p = PocketOf(x, y);
-            if (std::find(taken, taken + nTaken, p) != taken + nTaken)
-                continue;
-            taken[nTaken++] = p;
-            const CPocket& pocket = m_pockets[p];
-            if (!pocket.cells.Has(xTo, yTo)) {
-                nLast = std::max(nLast, pocket.nLast);
-                continue;
-            }
-            if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
-                return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
-            nLast = std::max(nLast, LastIndexWithout(pocket.cells, pocket.nLast, xTo, yTo));
+        const int p = PocketOf(x, y);
+        if (std::find(taken, taken + nTaken, p) != taken + nTaken)
+            continue;
+        taken[nTaken++] = p;
+        const CPocket& pocket = m_pockets[p];
+        if (!pocket.cells.Has(xTo, yTo)) {
+            nLast = std::max(nLast, pocket.nLast);
+            continue;
         }
+        if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
+            return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
+        nLast = std::max(nLast, LastIndexWithout(pocket.cells, pocket.nLast, xTo, yTo));
     }
     return nLast;
 }

@@ -252,6 +252,7 @@ private:
     CRowBits m_freeBits;
     CRowBits m_regionBits;
     CRowBits m_boxMayGoBits; // free cells a box may be pushed onto
+    CRowBits m_outsideBits;  // free cells outside the region: the pockets' cells
     int m_nRegionLastBits = -1;
     bool m_bRegionOnePiece = false;
     struct CPocket {

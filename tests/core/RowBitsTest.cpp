@@ -70,7 +70,8 @@ TEST(RowBits, FloodsReachWhatAWalkReaches)
         const int xStop = FIRST_COL + rng() % (LAST_COL - FIRST_COL + 1);
         const int yStop = FIRST_ROW + rng() % (LAST_ROW - FIRST_ROW + 1);
         CRowBits partial = seeds;
-        ASSERT_EQ(FloodRowsUntil(partial, open, FIRST_ROW, LAST_ROW, xStop, yStop), expected.Has(xStop, yStop));
+        ASSERT_EQ(FloodRowsUntil(partial, open, FIRST_ROW, LAST_ROW, xStop, yStop, FIRST_ROW, LAST_ROW),
+                  expected.Has(xStop, yStop));
         for (int y = 0; y < GRID_ROWS; ++y)
             ASSERT_EQ(partial.r[y] & ~expected.r[y], 0u) << "row " << y;
         if (!expected.Has(xStop, yStop))
