@@ -168,6 +168,35 @@ bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom
     return RING_JOINS[(block & ~(1u << 4)) * 4 + nSide] != 0;
 }
 
+bool CSolverSearch::StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const
+{
+    // The 5 x 5 block round T (bit 5 * row + column, T at bit 12), with the
+    // box on T and F free: when the cells beside T all meet F inside the
+    // block, a box on T parts nothing. Cells beyond the grid count as walls.
+    constexpr uint32_t NOT_LEFT = 0x1EF7BDEu;  // every cell but column 0
+    constexpr uint32_t NOT_RIGHT = 0x0F7BDEFu; // every cell but column 4
+    uint32_t open = 0;
+    for (int k = 0; k < 5; ++k) {
+        const int y = yTo - 2 + k;
+        if (y >= 0 && y < GRID_ROWS)
+            open |= static_cast<uint32_t>(((static_cast<uint64_t>(m_freeBits.r[y]) << 2) >> xTo) & 31u) << (5 * k);
+    }
+    const int nFrom = 5 * (yFrom - yTo + 2) + (xFrom - xTo + 2);
+    open = (open | (1u << nFrom)) & ~(1u << 12);
+    const uint32_t sides = open & ((1u << 7) | (1u << 11) | (1u << 13) | (1u << 17));
+    uint32_t reached = 1u << nFrom;
+    for (;;) {
+        const uint32_t next =
+            (reached | ((reached << 1) & NOT_LEFT) | ((reached >> 1) & NOT_RIGHT) | (reached << 5) | (reached >> 5)) &
+            open;
+        if ((next & sides) == sides)
+            return true;
+        if (next == reached)
+            return false;
+        reached = next;
+    }
+}
+
 int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const
 {
     // The keeper on F and on the cell it pushed from, over every free cell of
@@ -210,7 +239,7 @@ int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, 
         nLast = std::max(nLast, m_nRegionLastBits);
     } else {
         const int nRest = LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo);
-        if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
+        if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom) || StaysConnectedNearby(xTo, yTo, xFrom, yFrom))
             nLast = std::max(nLast, nRest);
         else
             nLast = std::max(nLast, LastIndexOfRegionShare(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest));
@@ -238,7 +267,7 @@ int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, 
             nLast = std::max(nLast, pocket.nLast);
             continue;
         }
-        if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
+        if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom) && !StaysConnectedNearby(xTo, yTo, xFrom, yFrom))
             return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
         nLast = std::max(nLast, LastIndexWithout(pocket.cells, pocket.nLast, xTo, yTo));
     }

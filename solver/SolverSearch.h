@@ -183,6 +183,7 @@ private:
     int RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const;
     int LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest) const;
     bool StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const;
+    bool StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const;
     int PocketOf(int x, int y);
     int LastIndexWithout(const CRowBits& cells, int nLast, int xTo, int yTo) const;
     int LastIndexOf(const CRowBits& cells) const;
