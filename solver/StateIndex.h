@@ -37,6 +37,7 @@ public:
     void FetchState(uint64_t nHash) const;
 
 private:
+    bool SameKey(const uint8_t* a, const uint8_t* b) const;
     static uint32_t TagOf(uint64_t nHash) { return static_cast<uint32_t>(nHash >> (64 - (32 - SLOT_BITS))) << SLOT_BITS; }
 
     uint32_t* m_pTable = nullptr; // 0 empty, else (slot + 1) | tag << SLOT_BITS
