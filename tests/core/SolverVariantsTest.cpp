@@ -93,6 +93,19 @@ TEST(SolverVariants, SameStatesOnHandMadeMaps)
           "+ .##. +",
           "+   .. +",
           "++++++++"}},
+        // Junctions and a ring: a box pushed into a junction cuts off the
+        // branch behind it (cells of larger index among them), one pushed
+        // round the ring parts nothing.
+        {"junctions",
+         {"+++++++++++",
+          "+^   #   .+",
+          "+ +++ +++ +",
+          "+ + #   + +",
+          "+ + +++ + +",
+          "+  #  #  .+",
+          "+++ +++ +++",
+          "+.     #.++",
+          "+++++++++++"}},
         // Pockets the keeper can only enter once a box has moved.
         {"pockets",
          {"+++++++++",
