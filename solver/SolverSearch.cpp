@@ -68,13 +68,9 @@ bool CSolverSearch::InitSolver()
         if (!m_pBatch)
             return false;
     }
-    // The pool, then the index's table, in one mapping of zeros. The table
-    // is sized once the first flood has shown where the keeper can go.
-    const size_t nPoolBytes = (static_cast<size_t>(m_nMaxStates) * m_nStateSize + 63) & ~size_t(63);
-    const uint32_t nSlots = m_variant.bHashIndex ? CStateIndex::SlotsFor(m_nMaxStates) : 0;
-    if (m_variant.bHashIndex && nSlots == 0)
-        return false;
-    m_pPool = m_memory.Map(nPoolBytes + sizeof(uint32_t) * nSlots);
+    // The pool, in a mapping of zeros of its own; the index's table follows
+    // once the first flood has shown where the keeper can go.
+    m_pPool = m_poolMemory.Map(static_cast<size_t>(m_nMaxStates) * m_nStateSize, false);
     if (!m_pPool)
         return false;
     m_nCursor = 0;
@@ -111,8 +107,16 @@ bool CSolverSearch::InitSolver()
     }
 
     if (m_variant.bHashIndex) {
-        const uint32_t nKeySlots = std::min(nSlots, CStateIndex::SlotsFor(KeyBound()));
-        m_index.Attach(reinterpret_cast<uint32_t*>(m_pPool + nPoolBytes), nKeySlots, m_pPool, m_nStateSize, KeySize());
+        // Every slot of the table is as likely to be written as any other,
+        // so its pages are made resident at once rather than one fault at a
+        // time; a small map has a small table.
+        const uint32_t nSlots = CStateIndex::SlotsFor(std::min(m_nMaxStates, KeyBound()));
+        uint8_t* pTable = nSlots ? m_indexMemory.Map(sizeof(uint32_t) * nSlots, true) : nullptr;
+        if (!pTable) {
+            ReleasePool();
+            return false;
+        }
+        m_index.Attach(reinterpret_cast<uint32_t*>(pTable), nSlots, m_pPool, m_nStateSize, KeySize());
         m_index.FindOrAdd(0);
     }
     return true;
@@ -121,7 +125,8 @@ bool CSolverSearch::InitSolver()
 void CSolverSearch::ReleasePool()
 {
     m_index.Detach();
-    m_memory.Release();
+    m_indexMemory.Release();
+    m_poolMemory.Release();
     m_pPool = nullptr;
 }
 

@@ -199,7 +199,8 @@ private:
     size_t m_nStateSize = 0;
     bool m_bKeeperInside = false; // the first flood marked a cell of the interior
 
-    CSearchMemory m_memory; // the pool, then the index's table
+    CSearchMemory m_poolMemory;
+    CSearchMemory m_indexMemory; // the index's table
     uint8_t* m_pPool = nullptr;
     uint32_t m_nMaxStates = 0;
     uint32_t m_nNext = 0;   // committed states; the slot of the next candidate
