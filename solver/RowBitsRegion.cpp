@@ -170,25 +170,23 @@ bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom
 
 bool CSolverSearch::StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const
 {
-    // The 5 x 5 block round T (bit 5 * row + column, T at bit 12), with the
-    // box on T and F free: when the cells beside T all meet F inside the
-    // block, a box on T parts nothing. Cells beyond the grid count as walls.
-    constexpr uint32_t NOT_LEFT = 0x1EF7BDEu;  // every cell but column 0
-    constexpr uint32_t NOT_RIGHT = 0x0F7BDEFu; // every cell but column 4
-    uint32_t open = 0;
-    for (int k = 0; k < 5; ++k) {
-        const int y = yTo - 2 + k;
+    // The 7 x 7 block round T, eight bits a row (bit 8 * row + column, T at
+    // bit 27, column 7 never open so that no shift wraps into the next row),
+    // with the box on T and F free: when the cells beside T all meet F
+    // inside the block, a box on T parts nothing. Cells beyond the grid
+    // count as walls.
+    uint64_t open = 0;
+    for (int k = 0; k < 7; ++k) {
+        const int y = yTo - 3 + k;
         if (y >= 0 && y < GRID_ROWS)
-            open |= static_cast<uint32_t>(((static_cast<uint64_t>(m_freeBits.r[y]) << 2) >> xTo) & 31u) << (5 * k);
+            open |= (((static_cast<uint64_t>(m_freeBits.r[y]) << 3) >> xTo) & 0x7Fu) << (8 * k);
     }
-    const int nFrom = 5 * (yFrom - yTo + 2) + (xFrom - xTo + 2);
-    open = (open | (1u << nFrom)) & ~(1u << 12);
-    const uint32_t sides = open & ((1u << 7) | (1u << 11) | (1u << 13) | (1u << 17));
-    uint32_t reached = 1u << nFrom;
+    const int nFrom = 8 * (yFrom - yTo + 3) + (xFrom - xTo + 3);
+    open = (open | (uint64_t(1) << nFrom)) & ~(uint64_t(1) << 27);
+    const uint64_t sides = open & ((uint64_t(1) << 19) | (uint64_t(1) << 26) | (uint64_t(1) << 28) | (uint64_t(1) << 35));
+    uint64_t reached = uint64_t(1) << nFrom;
     for (;;) {
-        const uint32_t next =
-            (reached | ((reached << 1) & NOT_LEFT) | ((reached >> 1) & NOT_RIGHT) | (reached << 5) | (reached >> 5)) &
-            open;
+        const uint64_t next = (reached | (reached << 1) | (reached >> 1) | (reached << 8) | (reached >> 8)) & open;
         if ((next & sides) == sides)
             return true;
         if (next == reached)
