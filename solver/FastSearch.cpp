@@ -74,13 +74,14 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
         for (int k = 0; k < m_nBoxes && !bStopped; ++k) {
             const int nBoxCell = m_cellOfIndex[pParent[k]];
             const int x = nBoxCell / GRID_ROWS, y = nBoxCell % GRID_ROWS;
-            if (bRowBits && command.StoppedSince(nStops)) {
-                bStopped = true;
-                break;
-            }
             // The row-bits variant knows the box's pushes at once; the
-            // region-tree one tries each direction on its grid.
+            // region-tree one tries each direction on its grid. Either looks
+            // at the command before every push it tries.
             for (unsigned pushes = bRowBits ? RowBitsPushes(x, y) : 15u; pushes != 0; pushes &= pushes - 1) {
+                if (command.StoppedSince(nStops)) {
+                    bStopped = true;
+                    break;
+                }
                 const CDirection& d = DIRECTIONS[__builtin_ctz(pushes)];
                 const int step = d.dx * GRID_ROWS + d.dy;
                 const int nTo = nBoxCell + step;
@@ -89,10 +90,6 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
                 if (bRowBits) {
                     nLast = RowBitsLastAfterPush(x, y, x + d.dx, y + d.dy, x - d.dx, y - d.dy);
                 } else {
-                    if (command.StoppedSince(nStops)) {
-                        bStopped = true;
-                        break;
-                    }
                     if (!m_bBoxMayGo[nTo] || f[nTo] == CELL_BOX || f[nKeeper] != GRID_REGION)
                         continue;
                     nLast = LastIndexAfterPush(nBoxCell, nTo, nKeeper);
