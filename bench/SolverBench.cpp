@@ -1,9 +1,11 @@
-// How fast the search runs in its fast form and in its plain form (a pass
-// over every committed key per candidate, floods by full sweeps), on catalogue
-// maps as the game loads them. The plain form's cost grows with the square of
-// the states committed, so the pairs that compare the two stop at a smaller
-// pool; after the usual table the program prints each pair's ratio and the
-// fast form's rate on a full pool.
+// How fast the search runs in its variants, on catalogue maps as the game
+// loads them: the plain one (a pass over every committed key per candidate,
+// floods by full sweeps), the region-tree one (a hash index, one depth-first
+// flood per expanded state read as a tree) and the row-bits one the game
+// uses. The plain variant's cost grows with the square of the states
+// committed, so the runs that compare it stop at a smaller pool. After the
+// usual table the program prints, from the same run, each comparison's ratio
+// and the rate on full pools.
 #include "board/CBoard.h"
 #include "solver/SolverInput.h"
 #include "solver/SolverSearch.h"
@@ -18,15 +20,23 @@
 
 namespace {
 
+struct CNamedVariant {
+    const char* pszName;
+    CSolverVariant variant;
+};
+
+const CNamedVariant PLAIN{"plain", CSolverVariant::Plain()};
+const CNamedVariant REGION_TREE{"region-tree", CSolverVariant::RegionTree()};
+const CNamedVariant ROW_BITS{"row-bits", CSolverVariant::Fast()};
+
 struct CBenchCase {
     int nMap;
     uint32_t nMaxStates;
-    CSolverForms forms;
+    CNamedVariant variant;
     std::string Name() const
     {
-        const char* form = forms.bHashIndex ? (forms.bRegionFlood ? "fast" : "index+sweeps")
-                                            : (forms.bRegionFlood ? "scan+region" : "plain");
-        return "Search/map:" + std::to_string(nMap) + "/states:" + std::to_string(nMaxStates) + "/" + form;
+        return "Search/map:" + std::to_string(nMap) + "/states:" + std::to_string(nMaxStates) + "/" +
+               variant.pszName;
     }
 };
 
@@ -44,7 +54,7 @@ void RunSearch(benchmark::State& state, CBenchCase c)
     command.store(SOLVER_CMD_RUN);
     uint32_t nStates = 0;
     for (auto _ : state) {
-        CSolverSearch search(input, c.forms, c.nMaxStates);
+        CSolverSearch search(input, c.variant.variant, c.nMaxStates);
         search.InitSolver();
         benchmark::DoNotOptimize(search.SearchPushes(command));
         nStates = search.StateCount();
@@ -53,7 +63,7 @@ void RunSearch(benchmark::State& state, CBenchCase c)
     state.counters["states"] = nStates;
 }
 
-// Keeps each benchmark's seconds per search besides printing the usual table.
+// Keeps each benchmark's best seconds per search besides printing the usual table.
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -71,14 +81,14 @@ public:
                 m_states[run.benchmark_name()] = states->second.value;
         }
     }
-    double Seconds(const std::string& name) const
+    double Seconds(const CBenchCase& c) const
     {
-        const auto it = m_seconds.find(name);
+        const auto it = m_seconds.find(c.Name());
         return it == m_seconds.end() ? 0 : it->second;
     }
-    double States(const std::string& name) const
+    double States(const CBenchCase& c) const
     {
-        const auto it = m_states.find(name);
+        const auto it = m_states.find(c.Name());
         return it == m_states.end() ? 0 : it->second;
     }
 
@@ -91,18 +101,18 @@ private:
 
 int main(int argc, char** argv)
 {
-    // Pairs on the same work: map 1 whole, and the first 16384 states of a map
-    // near the pool's limit and of one that fills it.
-    const std::vector<std::pair<int, uint32_t>> pairs = {{1, SOLVER_MAX_STATES}, {9, 16384}, {20, 16384}};
+    // The same work in every variant: map 1 whole, and the first 16384 states
+    // of a map near the pool's limit and of one that fills it.
+    const std::vector<std::pair<int, uint32_t>> compared = {{1, SOLVER_MAX_STATES}, {9, 16384}, {20, 16384}};
     const std::vector<int> fullPools = {6, 9, 20, 92};
 
     std::vector<CBenchCase> cases;
-    for (const auto& [nMap, nMax] : pairs)
-        for (const CSolverForms& forms : {CSolverForms::Plain(), CSolverForms{true, false}, CSolverForms{false, true},
-                                          CSolverForms::Fast()})
-            cases.push_back({nMap, nMax, forms});
+    for (const auto& [nMap, nMax] : compared)
+        for (const CNamedVariant& v : {PLAIN, REGION_TREE, ROW_BITS})
+            cases.push_back({nMap, nMax, v});
     for (int nMap : fullPools)
-        cases.push_back({nMap, SOLVER_MAX_STATES, CSolverForms::Fast()});
+        for (const CNamedVariant& v : {REGION_TREE, ROW_BITS})
+            cases.push_back({nMap, SOLVER_MAX_STATES, v});
     for (const CBenchCase& c : cases)
         benchmark::RegisterBenchmark(c.Name().c_str(), RunSearch, c)->Unit(benchmark::kMillisecond);
 
@@ -112,30 +122,30 @@ int main(int argc, char** argv)
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nThe same work in each form, against the plain form:\n");
-    for (const auto& [nMap, nMax] : pairs) {
-        const CBenchCase plain{nMap, nMax, CSolverForms::Plain()};
-        const double plainSeconds = reporter.Seconds(plain.Name());
-        if (plainSeconds <= 0)
+    std::printf("\nThe same work in each variant (times as many searches a second as the named one):\n");
+    for (const auto& [nMap, nMax] : compared) {
+        const CBenchCase plain{nMap, nMax, PLAIN}, tree{nMap, nMax, REGION_TREE}, bits{nMap, nMax, ROW_BITS};
+        const double plainSeconds = reporter.Seconds(plain), treeSeconds = reporter.Seconds(tree),
+                     bitsSeconds = reporter.Seconds(bits);
+        if (plainSeconds <= 0 || treeSeconds <= 0 || bitsSeconds <= 0)
             continue;
-        std::printf("  map %d, %.0f states: plain %.1f ms", nMap, reporter.States(plain.Name()), plainSeconds * 1e3);
-        for (const CSolverForms& forms : {CSolverForms{true, false}, CSolverForms{false, true}, CSolverForms::Fast()}) {
-            const CBenchCase other{nMap, nMax, forms};
-            const double seconds = reporter.Seconds(other.Name());
-            if (seconds > 0) {
-                const std::string name = other.Name();
-                std::printf(", %s %.1fx", name.substr(name.rfind('/') + 1).c_str(), plainSeconds / seconds);
-            }
-        }
-        std::printf("\n");
+        std::printf("  map %d, %.0f states: plain %.2f ms, region-tree %.3f ms, row-bits %.3f ms; "
+                    "row-bits %.0fx plain, %.2fx region-tree\n",
+                    nMap, reporter.States(bits), plainSeconds * 1e3, treeSeconds * 1e3, bitsSeconds * 1e3,
+                    plainSeconds / bitsSeconds, treeSeconds / bitsSeconds);
     }
-    std::printf("Full pools in the fast form:\n");
+    std::printf("Full pools:\n");
     for (int nMap : fullPools) {
-        const CBenchCase fast{nMap, SOLVER_MAX_STATES, CSolverForms::Fast()};
-        const double seconds = reporter.Seconds(fast.Name());
-        if (seconds > 0)
-            std::printf("  map %d: %.0f states in %.3f s, %.2f million states a second\n", nMap,
-                        reporter.States(fast.Name()), seconds, reporter.States(fast.Name()) / seconds / 1e6);
+        const CBenchCase tree{nMap, SOLVER_MAX_STATES, REGION_TREE}, bits{nMap, SOLVER_MAX_STATES, ROW_BITS};
+        const double treeSeconds = reporter.Seconds(tree), bitsSeconds = reporter.Seconds(bits);
+        if (bitsSeconds <= 0)
+            continue;
+        std::printf("  map %d: %.0f states, row-bits %.1f ms, %.2f million states a second", nMap,
+                    reporter.States(bits), bitsSeconds * 1e3, reporter.States(bits) / bitsSeconds / 1e6);
+        if (treeSeconds > 0)
+            std::printf("; region-tree %.1f ms, row-bits %.2fx region-tree", treeSeconds * 1e3,
+                        treeSeconds / bitsSeconds);
+        std::printf("\n");
     }
     return 0;
 }

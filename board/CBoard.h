@@ -123,11 +123,6 @@ public:
     uint8_t* m_pSolverCursor = nullptr;
     uint8_t* m_pStatePool = nullptr;
     uint8_t* m_pStateNext = nullptr;
-    uint8_t m_nLastCol = 0;
-    uint8_t m_nInnerCols = 0;
-    uint8_t m_nLastRow = 0;
-    uint8_t m_nInnerRows = 0;
-    uint8_t m_nStateSize = 0;
     char m_solverGrid[GRID_COLS][GRID_ROWS] = {};
 
     // ---- The records lock, the demonstration list, the tile strip, the solution file

@@ -1,4 +1,4 @@
-// The fast search's keeper regions. A pushed state only needs the largest
+// The region-tree variant's keeper regions. A pushed state only needs the largest
 // interior index of its new region, and one push changes a region in a small
 // way: the keeper steps onto the cell the box left (nFrom), the box takes one
 // cell (nTo). So the expansion of a state floods its region once, depth first,
@@ -96,7 +96,7 @@ void CSolverSearch::RegionFlood(int nSeed)
     m_nRegionLast = nLast;
 }
 
-int CSolverSearch::LastIndexOfRest(int nTo, int nFrom) const
+int CSolverSearch::LastIndexOfRegionWithout(int nTo, int nFrom) const
 {
     // Without nTo the region falls into pieces: the subtree of each child of
     // nTo that reaches no cell above nTo by a side edge, and the rest. The
@@ -147,7 +147,7 @@ int CSolverSearch::LastIndexOfRest(int nTo, int nFrom) const
     return nLast;
 }
 
-int CSolverSearch::LastIndexBeyond(int nFrom, int nTo)
+int CSolverSearch::LastIndexOfFreedPockets(int nFrom, int nTo)
 {
     // Free cells outside the region that the freed cell nFrom opens up; no
     // region cell touches them, so there are seldom any.
@@ -220,6 +220,6 @@ int CSolverSearch::LastIndexAfterPush(int nFrom, int nTo, int nKeeper)
     // A box pushed onto a region cell may part the region; one pushed onto a
     // free cell outside it leaves the region whole, and the keeper on nFrom
     // reaches all of it.
-    const int nRegion = m_fast[nTo] == GRID_REGION ? LastIndexOfRest(nTo, nFrom) : m_nRegionLast;
-    return std::max({nRegion, static_cast<int>(m_indexOfCell[nFrom]), LastIndexBeyond(nFrom, nTo)});
+    const int nRegion = m_fast[nTo] == GRID_REGION ? LastIndexOfRegionWithout(nTo, nFrom) : m_nRegionLast;
+    return std::max({nRegion, static_cast<int>(m_indexOfCell[nFrom]), LastIndexOfFreedPockets(nFrom, nTo)});
 }

@@ -1,9 +1,10 @@
-// The fast form of the push search. It commits the same states in the same
-// order as the plain form; it differs in how it gets there: each expanded
-// state is decoded once onto a grid of the search's own, tentative pushes
-// leave that grid alone, and all candidates of a state are built before the
-// first of them is looked up, so that the index is fetched from memory for
-// all of them at once.
+// The batched push search of the region-tree and the row-bits variants. It
+// commits the same states in the same order as the plain variant; it differs
+// in how it gets there: each expanded state is decoded once, tentative pushes
+// leave that decoding alone, and all candidates of a state are built before
+// the first of them is looked up, so that the index is fetched from memory
+// for all of them at once. A candidate the index knows costs no more than
+// its key: it is written to the pool only when it is new.
 #include "solver/SolverSearch.h"
 
 #include <cstring>
@@ -25,8 +26,7 @@ void CSolverSearch::ExpandFast(const uint8_t* pState)
         RegionFlood(nSeed);
 }
 
-void CSolverSearch::WriteChildFast(const uint8_t* pParent, int nBox, int nFrom, int nTo, int nKeeper,
-                                   uint8_t* pCandidate)
+void CSolverSearch::WriteChildFast(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate)
 {
     // The parent's boxes with the pushed one moved to its new index, still
     // ascending: the same bytes a scan of the grid for '#' would give.
@@ -43,13 +43,13 @@ void CSolverSearch::WriteChildFast(const uint8_t* pParent, int nBox, int nFrom, 
     }
     pCandidate[j] = nToIndex;
     // A pushed state takes its region's last cell in scan order.
-    pCandidate[m_nBoxes] = static_cast<uint8_t>(LastIndexAfterPush(nFrom, nTo, nKeeper));
-    SetLink(pCandidate, m_nCursor);
+    pCandidate[m_nBoxes] = static_cast<uint8_t>(nLast);
 }
 
 ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nStops)
 {
-    const bool bIndex = m_forms.bHashIndex;
+    const bool bIndex = m_variant.bHashIndex;
+    const bool bRowBits = m_variant.eRegion == ERegionForm::ROW_BITS;
     uint64_t hashes[4 * 252];
     bool goals[4 * 252];
     const char* f = m_fast;
@@ -58,30 +58,44 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
         if (command.StoppedSince(nStops))
             break;
         const uint8_t* pParent = State(m_nCursor);
-        ExpandFast(pParent);
+        if (bRowBits)
+            ExpandRowBits(pParent);
+        else
+            ExpandFast(pParent);
         int nOnTargets = 0;
         for (int k = 0; k < m_nBoxes; ++k)
             nOnTargets += m_bTarget[pParent[k]];
 
-        // Every push from this state, in the order the plain form tries them.
-        // A stop seen on the way ends the search once the candidates before
-        // it have been dealt with, as they would have been one by one.
+        // Every push from this state, in the order the plain variant tries
+        // them. A stop seen on the way ends the search once the candidates
+        // before it have been dealt with, as they would have been one by one.
         int nCandidates = 0;
         bool bStopped = false;
         for (int k = 0; k < m_nBoxes && !bStopped; ++k) {
             const int nBoxCell = m_cellOfIndex[pParent[k]];
-            for (const CDirection& d : DIRECTIONS) {
+            const int x = nBoxCell / GRID_ROWS, y = nBoxCell % GRID_ROWS;
+            // The row-bits variant knows the box's pushes at once; the
+            // region-tree one tries each direction on its grid. Either looks
+            // at the command before every push it tries.
+            for (unsigned pushes = bRowBits ? RowBitsPushes(x, y) : 15u; pushes != 0; pushes &= pushes - 1) {
                 if (command.StoppedSince(nStops)) {
                     bStopped = true;
                     break;
                 }
+                const CDirection& d = DIRECTIONS[__builtin_ctz(pushes)];
                 const int step = d.dx * GRID_ROWS + d.dy;
                 const int nTo = nBoxCell + step;
                 const int nKeeper = nBoxCell - step;
-                if (!m_bBoxMayGo[nTo] || f[nTo] == CELL_BOX || f[nKeeper] != GRID_REGION)
-                    continue;
+                int nLast;
+                if (bRowBits) {
+                    nLast = RowBitsLastAfterPush(x, y, x + d.dx, y + d.dy, x - d.dx, y - d.dy);
+                } else {
+                    if (!m_bBoxMayGo[nTo] || f[nTo] == CELL_BOX || f[nKeeper] != GRID_REGION)
+                        continue;
+                    nLast = LastIndexAfterPush(nBoxCell, nTo, nKeeper);
+                }
                 uint8_t* pCandidate = m_pBatch.get() + nCandidates * m_nStateSize;
-                WriteChildFast(pParent, k, nBoxCell, nTo, nKeeper, pCandidate);
+                WriteChildFast(pParent, k, nTo, nLast, pCandidate);
                 goals[nCandidates] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[m_indexOfCell[nTo]] == m_nBoxes;
                 if (bIndex) {
                     hashes[nCandidates] = m_index.HashOf(pCandidate);
@@ -94,10 +108,18 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
             m_index.FetchState(hashes[i]);
 
         for (int i = 0; i < nCandidates; ++i) {
-            std::memcpy(m_pPool.get() + static_cast<size_t>(m_nNext) * m_nStateSize,
-                        m_pBatch.get() + i * m_nStateSize, m_nStateSize);
-            if (bIndex ? m_index.FindOrAdd(m_nNext, hashes[i]) : IsKnownByScan())
-                continue;
+            const uint8_t* pCandidate = m_pBatch.get() + i * m_nStateSize;
+            uint8_t* pSlot = m_pPool + static_cast<size_t>(m_nNext) * m_nStateSize;
+            if (bIndex) {
+                if (m_index.FindOrAddKey(pCandidate, m_nNext, hashes[i]))
+                    continue;
+                std::memcpy(pSlot, pCandidate, KeySize());
+            } else {
+                std::memcpy(pSlot, pCandidate, KeySize());
+                if (IsKnownByScan())
+                    continue;
+            }
+            SetLink(pSlot, m_nCursor);
             ++m_nNext;
             // A full pool ends the search even when its last state is a goal.
             if (m_nNext == m_nMaxStates)

@@ -7,8 +7,9 @@
 
 namespace {
 
-// The search's pool positions, as the board keeps them, while a search runs.
-void ShowPoolPositions(CBoard& board, CSolverSearch& search)
+// The board's pool positions follow the search's: where it stands while it
+// runs, null once its pool is gone.
+void MirrorPoolPositions(CBoard& board, CSolverSearch& search)
 {
     uint8_t* pPool = search.Pool();
     board.m_pStatePool = pPool;
@@ -54,13 +55,8 @@ void CBoard::RunSolver(const CSolverInput& input)
     control.m_nSearchedVisit = input.nStops;
     m_nSolverMap = input.nMap;
 
-    CSolverSearch solverSearch(input, CSolverForms::Fast(), SOLVER_MAX_STATES, m_solverGrid);
+    CSolverSearch solverSearch(input, CSolverVariant::Fast(), SOLVER_MAX_STATES, m_solverGrid);
     m_pSearch = &solverSearch;
-    m_nLastCol = solverSearch.m_nLastCol;
-    m_nInnerCols = solverSearch.m_nInnerCols;
-    m_nLastRow = solverSearch.m_nLastRow;
-    m_nInnerRows = solverSearch.m_nInnerRows;
-    m_nStateSize = static_cast<uint8_t>(solverSearch.StateSize());
 
     InitSolver();
     SearchPushes();
@@ -75,7 +71,7 @@ void CBoard::InitSolver()
     if (!m_pSearch)
         return;
     m_pSearch->InitSolver();
-    ShowPoolPositions(*this, *m_pSearch);
+    MirrorPoolPositions(*this, *m_pSearch);
 }
 
 bool CBoard::SearchPushes()
@@ -85,7 +81,7 @@ bool CBoard::SearchPushes()
     // Without a pool (memory ran out) the search gives up before it began.
     const ESearchEnd end = m_pSearch ? m_pSearch->SearchPushes(m_nSolverCommand, nStops) : ESearchEnd::NO_MEMORY;
     if (m_pSearch)
-        ShowPoolPositions(*this, *m_pSearch);
+        MirrorPoolPositions(*this, *m_pSearch);
 
     int32_t nStatus = SolverStatusFor(end);
     if (end == ESearchEnd::SOLVED) {
@@ -119,7 +115,7 @@ void CBoard::ExtractSolution()
     if (!m_pSearch)
         return;
     CPushList list = m_pSearch->ExtractSolution();
-    ShowPoolPositions(*this, *m_pSearch);
+    MirrorPoolPositions(*this, *m_pSearch);
     if (list.empty() || m_nSolverCommand.StoppedSince(static_cast<uint32_t>(m_pSolverControl->m_nSearchedVisit)))
         return;
     // Filed only while the searched map is still the loaded one and no stop

@@ -15,7 +15,7 @@ CPushList CSolverSearch::ExtractSolution()
     int64_t nState = m_nNext - 1;
     int64_t nAfter = -1;
     while (nState > 0) {
-        uint8_t* pState = m_pPool.get() + static_cast<size_t>(nState) * m_nStateSize;
+        uint8_t* pState = m_pPool + static_cast<size_t>(nState) * m_nStateSize;
         const int64_t nParent = LinkOf(pState);
         SetLink(pState, nAfter);
         nAfter = nState;
@@ -23,7 +23,7 @@ CPushList CSolverSearch::ExtractSolution()
             return list; // cannot happen: states only link to earlier ones
         nState = nParent;
     }
-    SetLink(m_pPool.get(), nAfter);
+    SetLink(m_pPool, nAfter);
 
     // Each push shows as the difference of two consecutive decoded grids: the
     // keeper now stands where a box stood, and a box stands where none did.

@@ -72,7 +72,7 @@ void CSolverSearch::FloodFromMarks(char mark)
 
 void CSolverSearch::FloodKeeperRegion()
 {
-    if (m_forms.bRegionFlood)
+    if (m_variant.RegionFlood())
         FloodFromMarks(GRID_REGION);
     else
         SweepFlood(GRID_REGION);
@@ -95,12 +95,12 @@ void CSolverSearch::RebuildSolverGrid(const uint8_t* pState)
 
 void CSolverSearch::WriteChildState()
 {
-    if (m_forms.bRegionFlood)
+    if (m_variant.RegionFlood())
         FloodFromMarks(GRID_PUSHED);
     else
         SweepFlood(GRID_PUSHED);
 
-    uint8_t* pCandidate = m_pPool.get() + static_cast<size_t>(m_nNext) * m_nStateSize;
+    uint8_t* pCandidate = m_pPool + static_cast<size_t>(m_nNext) * m_nStateSize;
     const char* g = GridCells();
     uint8_t nRegion = 1;
     int k = 0;

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
-CSolverSearch::CSolverSearch(const CSolverInput& input, CSolverForms forms, uint32_t nMaxStates,
+CSolverSearch::CSolverSearch(const CSolverInput& input, CSolverVariant variant, uint32_t nMaxStates,
                              char (*pGrid)[GRID_ROWS])
-    : m_forms(forms), m_grid(pGrid ? pGrid : m_ownGrid)
+    : m_variant(variant), m_grid(pGrid ? pGrid : m_ownGrid)
 {
     m_nMaxStates = std::clamp<uint32_t>(nMaxStates, 1, SOLVER_MAX_STATES);
     std::memcpy(m_floor, input.floor, sizeof m_floor);
@@ -50,32 +50,33 @@ void CSolverSearch::BuildTables()
             m_bOpen[c] = floor != CELL_WALL;
             m_bBoxMayGo[c] = floor != CELL_WALL && floor != CELL_DEAD;
             m_bTarget[i] = floor == CELL_TARGET;
-            if (m_bOpen[c])
+            if (m_bOpen[c]) {
                 m_fastEmpty[c] = 0;
+                m_openBits.Set(x, y);
+            }
+            if (m_bBoxMayGo[c])
+                m_mayGoBits.Set(x, y);
         }
     }
 }
 
 bool CSolverSearch::InitSolver()
 {
-    m_pPool.reset(static_cast<uint8_t*>(std::calloc(m_nMaxStates, m_nStateSize)));
+    ReleasePool();
+    if (m_variant.RegionFlood() && !m_pBatch) {
+        m_pBatch.reset(new (std::nothrow) uint8_t[4 * m_nStateSize * std::max(m_nBoxes, 1)]);
+        if (!m_pBatch)
+            return false;
+    }
+    // The pool, in a mapping of zeros of its own; the index's table follows
+    // once the first flood has shown where the keeper can go.
+    m_pPool = m_poolMemory.Map(static_cast<size_t>(m_nMaxStates) * m_nStateSize, false);
     if (!m_pPool)
         return false;
-    if (m_forms.bRegionFlood) {
-        m_pBatch.reset(new (std::nothrow) uint8_t[4 * m_nStateSize * std::max(m_nBoxes, 1)]);
-        if (!m_pBatch) {
-            m_pPool.reset();
-            return false;
-        }
-    }
-    if (m_forms.bHashIndex && !m_index.Allocate(m_pPool.get(), m_nStateSize, KeySize(), m_nMaxStates)) {
-        m_pPool.reset();
-        return false;
-    }
     m_nCursor = 0;
     m_nNext = 1;
 
-    uint8_t* pFirst = m_pPool.get();
+    uint8_t* pFirst = m_pPool;
     const char* g = GridCells();
     int k = 0;
     for (int i = 0; i < m_nInterior; ++i)
@@ -105,9 +106,65 @@ bool CSolverSearch::InitSolver()
             m_edgeSeeds[m_nEdgeSeeds++] = static_cast<uint16_t>(CellOf(m_nCols - 2, y));
     }
 
-    if (m_forms.bHashIndex)
+    if (m_variant.bHashIndex) {
+        // Every slot of the table is as likely to be written as any other,
+        // so its pages are made resident at once rather than one fault at a
+        // time; a small map has a small table.
+        const uint32_t nSlots = CStateIndex::SlotsFor(std::min(m_nMaxStates, KeyBound()));
+        uint8_t* pTable = nSlots ? m_indexMemory.Map(sizeof(uint32_t) * nSlots, true) : nullptr;
+        if (!pTable) {
+            ReleasePool();
+            return false;
+        }
+        m_index.Attach(reinterpret_cast<uint32_t*>(pTable), nSlots, m_pPool, m_nStateSize, KeySize());
         m_index.FindOrAdd(0);
+    }
     return true;
+}
+
+void CSolverSearch::ReleasePool()
+{
+    m_index.Detach();
+    m_indexMemory.Release();
+    m_poolMemory.Release();
+    m_pPool = nullptr;
+}
+
+uint32_t CSolverSearch::KeyBound() const
+{
+    // A key is a set of box cells and one cell of the keeper's region. The
+    // keeper never leaves the cells it reaches when boxes are no obstacle;
+    // a box stands where it stood at first or where a push from there can
+    // put it. A keeper mark on the map's edge spreads in at every flood, so
+    // those maps take the whole pool's count.
+    if (m_nEdgeSeeds > 0 || m_nBoxes > 255)
+        return m_nMaxStates;
+    const char* g = GridCells();
+    CRowBits open, reach, boxCells;
+    for (int i = 0; i < m_nInterior; ++i) {
+        const int c = m_cellOfIndex[i];
+        const int x = c / GRID_ROWS, y = c % GRID_ROWS;
+        if (m_bOpen[c])
+            open.Set(x, y);
+        if (g[c] == GRID_REGION)
+            reach.Set(x, y);
+        if (g[c] == CELL_BOX)
+            boxCells.Set(x, y);
+    }
+    FloodRows(reach, open, 1, m_nRows - 2);
+    int nKeeperCells = 0, nBoxCells = 0;
+    for (int i = 0; i < m_nInterior; ++i) {
+        const int c = m_cellOfIndex[i];
+        const int x = c / GRID_ROWS, y = c % GRID_ROWS;
+        nKeeperCells += reach.Has(x, y);
+        nBoxCells += boxCells.Has(x, y) || (reach.Has(x, y) && m_bBoxMayGo[c]);
+    }
+    // Box placements: nBoxCells choose m_nBoxes, stopped once past the pool.
+    double placements = 1;
+    for (int k = 0; k < m_nBoxes && placements <= m_nMaxStates; ++k)
+        placements = placements * (nBoxCells - k) / (k + 1);
+    const double keys = placements * std::max(nKeeperCells, 1);
+    return keys >= m_nMaxStates ? m_nMaxStates : static_cast<uint32_t>(keys) + 1;
 }
 
 int64_t CSolverSearch::LinkOf(const uint8_t* pState) const
@@ -153,7 +210,7 @@ ESearchEnd CSolverSearch::SearchPushes(const CSolverCommand& command, uint32_t n
         m_nCursor = m_nNext;
         return ESearchEnd::NO_SOLUTION;
     }
-    return m_forms.bRegionFlood ? SearchFast(command, nStops) : SearchPlain(command, nStops);
+    return m_variant.RegionFlood() ? SearchFast(command, nStops) : SearchPlain(command, nStops);
 }
 
 ESearchEnd CSolverSearch::SearchPlain(const CSolverCommand& command, uint32_t nStops)
@@ -192,7 +249,7 @@ ESearchEnd CSolverSearch::SearchPlain(const CSolverCommand& command, uint32_t nS
                 bDirty = true;
                 WriteChildState();
 
-                if (m_forms.bHashIndex ? m_index.FindOrAdd(m_nNext) : IsKnownByScan())
+                if (m_variant.bHashIndex ? m_index.FindOrAdd(m_nNext) : IsKnownByScan())
                     continue;
                 const bool bGoal = IsGoal(State(m_nNext));
                 ++m_nNext;

@@ -10,17 +10,22 @@
 // none). States sit back to back in the pool in the order they were
 // committed, which is also the breadth-first queue.
 //
-// Two forms of the costly steps give the same states in the same order. The
-// plain one does what the rules say, step by step: a pass over every
+// Three variants of the costly steps give the same states in the same order.
+// The plain one does what the rules say, step by step: a pass over every
 // committed key for the duplicate test, floods by alternating sweeps over the
 // whole interior, and a rebuild of the grid after every tentative push. The
-// fast one keeps a hash index over the keys, floods each expanded state's
-// region once, depth first, and reads every push's new region off that
-// flood's tree, so that a tentative push costs no flood and no rebuild. The
-// plain form stays for the benchmark and for the test that holds the two to
+// region-tree one keeps a hash index over the keys, floods each expanded
+// state's region once, depth first, and reads every push's new region off that
+// flood's tree. The row-bits one (the game's) holds the grid as one machine
+// word per row: the region is grown with shifts and masks, and a push's new
+// region is told from a look at the cells round the box's new cell, with a
+// flood only where that look cannot tell. The plain and the region-tree
+// variants stay for the benchmark and for the test that holds all of them to
 // the same results.
 
 #include "board/BoardTypes.h"
+#include "solver/RowBits.h"
+#include "solver/SearchMemory.h"
 #include "solver/SolverControl.h"
 #include "solver/SolverInput.h"
 #include "solver/StateIndex.h"
@@ -30,12 +35,22 @@
 #include <cstdlib>
 #include <memory>
 
-struct CSolverForms {
-    bool bHashIndex = true;   // duplicate test through the hash index, else a pass over the pool
-    bool bRegionFlood = true; // floods visit the region's cells only, else alternating full sweeps
+// How the search finds keeper regions.
+enum class ERegionForm {
+    SWEEPS,   // alternating full sweeps of the work grid, per push
+    TREE,     // one depth-first flood per expanded state, with its tree
+    ROW_BITS, // one word per row, shifts and masks
+};
 
-    static CSolverForms Fast() { return {true, true}; }
-    static CSolverForms Plain() { return {false, false}; }
+struct CSolverVariant {
+    bool bHashIndex = true; // duplicate test through the hash index, else a pass over the pool
+    ERegionForm eRegion = ERegionForm::ROW_BITS;
+
+    static CSolverVariant Fast() { return {true, ERegionForm::ROW_BITS}; }
+    static CSolverVariant RegionTree() { return {true, ERegionForm::TREE}; }
+    static CSolverVariant Plain() { return {false, ERegionForm::SWEEPS}; }
+    // The work-grid floods visit the region's cells only, else full sweeps.
+    bool RegionFlood() const { return eRegion != ERegionForm::SWEEPS; }
 };
 
 // How a search ended.
@@ -51,19 +66,19 @@ enum class ESearchEnd {
 // The grid's cell values besides 0 (free or not reached) and '#' (a box).
 constexpr char GRID_REGION = '^';   // the keeper region of the state on the grid
 constexpr char GRID_PUSHED = '%';   // the keeper region after a tentative push
-constexpr char GRID_WALL = '+';     // the fast search's own grid: never entered
+constexpr char GRID_WALL = '+';     // the region-tree variant's own grid: never entered
 
 class CSolverSearch {
 public:
     // pGrid: the 20 x 16 work grid to use (the board hands in its own); null
     // for one inside the search. nMaxStates caps the pool below its usual
     // 262144 states (the benchmark's plain runs).
-    explicit CSolverSearch(const CSolverInput& input, CSolverForms forms = {},
+    explicit CSolverSearch(const CSolverInput& input, CSolverVariant variant = {},
                            uint32_t nMaxStates = SOLVER_MAX_STATES, char (*pGrid)[GRID_ROWS] = nullptr);
     CSolverSearch(const CSolverSearch&) = delete;
     CSolverSearch& operator=(const CSolverSearch&) = delete;
 
-    // Allocates the pool (and the index) and writes the first state from the
+    // Maps the pool (and the index) and writes the first state from the
     // object layer on the grid. Leaves the grid holding the first state's boxes
     // and its keeper region marked '^'. False when memory ran out.
     bool InitSolver();
@@ -94,8 +109,12 @@ public:
     size_t StateSize() const { return m_nStateSize; }
     size_t KeySize() const { return m_nBoxes + 1; }
     int BoxCount() const { return m_nBoxes; }
-    const uint8_t* State(uint32_t nSlot) const { return m_pPool.get() + nSlot * m_nStateSize; }
-    uint8_t* Pool() { return m_pPool.get(); }
+    const uint8_t* State(uint32_t nSlot) const { return m_pPool + nSlot * m_nStateSize; }
+    uint8_t* Pool() { return m_pPool; }
+    // Slots of the hash index (0 without one): sized to the keys the map can have.
+    uint32_t IndexSlots() const { return m_index.Slots(); }
+    // Hands the pool and the index back to the system; the search is over.
+    void ReleasePool();
     // The slot a state's link designates, or -1 for a null link.
     int64_t LinkOf(const uint8_t* pState) const;
     // Interior index of (x, y), and the inverse.
@@ -115,6 +134,7 @@ private:
     // that the four neighbours are +GRID_ROWS, -1, -GRID_ROWS and +1 away.
     static int CellOf(int x, int y) { return x * GRID_ROWS + y; }
     char* GridCells() { return &m_grid[0][0]; }
+    const char* GridCells() const { return &m_grid[0][0]; }
 
     void BuildTables();
     bool IsGoal(const uint8_t* pState) const;
@@ -127,21 +147,48 @@ private:
     void SweepFlood(char mark);
     void FloodFromMarks(char mark);
 
-    // The fast search (solver/FastSearch.cpp, solver/ChildRegion.cpp) works on
-    // a grid of its own in which walls and the map's edge are marked too.
+    uint32_t KeyBound() const;
+
+    // The batched search (solver/FastSearch.cpp) of the region-tree and the
+    // row-bits variants: each expanded state is decoded once, tentative
+    // pushes leave it alone.
     ESearchEnd SearchFast(const CSolverCommand& command, uint32_t nStops);
+    void WriteChildFast(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate);
+
+    // The region-tree variant (solver/ChildRegion.cpp) works on a grid of its
+    // own in which walls and the map's edge are marked too.
     void ExpandFast(const uint8_t* pState);
-    void WriteChildFast(const uint8_t* pParent, int nBox, int nFrom, int nTo, int nKeeper, uint8_t* pCandidate);
     void RegionTree(int nRoot);
     void RegionTreeVisit(int v);
     void RegionFlood(int nSeed);
     int LastIndexAfterPush(int nFrom, int nTo, int nKeeper);
-    int LastIndexOfRest(int nTo, int nFrom) const;
-    int LastIndexBeyond(int nFrom, int nTo);
+    int LastIndexOfRegionWithout(int nTo, int nFrom) const;
+    int LastIndexOfFreedPockets(int nFrom, int nTo);
     int LastIndexByFlood(int nFrom, int nTo, int nKeeper);
     uint32_t NextStamp();
 
-    CSolverForms m_forms;
+    // The row-bits variant (solver/RowBitsRegion.cpp).
+    void ExpandRowBits(const uint8_t* pState);
+    // The directions (bit d for DIRECTIONS[d]) in which the box on (x, y)
+    // may be pushed: onto a free cell a box may take, from a region cell.
+    unsigned RowBitsPushes(int x, int y) const
+    {
+        const uint32_t* to = m_boxMayGoBits.r;
+        const uint32_t* from = m_regionBits.r;
+        const uint32_t toRow = to[y] >> (x - 1), fromRow = from[y] >> (x - 1);
+        return ((toRow >> 2) & fromRow & 1u) | (((to[y - 1] >> x) & (from[y + 1] >> x) & 1u) << 1) |
+               ((toRow & (fromRow >> 2) & 1u) << 2) | (((to[y + 1] >> x) & (from[y - 1] >> x) & 1u) << 3);
+    }
+    int RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper);
+    int RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const;
+    int LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest) const;
+    bool StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const;
+    bool StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const;
+    int PocketOf(int x, int y);
+    int LastIndexWithout(const CRowBits& cells, int nLast, int xTo, int yTo) const;
+    int LastIndexOf(const CRowBits& cells) const;
+
+    CSolverVariant m_variant;
     char m_floor[GRID_COLS][GRID_ROWS] = {};
     char m_ownGrid[GRID_COLS][GRID_ROWS] = {};
     char (*m_grid)[GRID_ROWS];
@@ -152,7 +199,9 @@ private:
     size_t m_nStateSize = 0;
     bool m_bKeeperInside = false; // the first flood marked a cell of the interior
 
-    std::unique_ptr<uint8_t[], void (*)(void*)> m_pPool{nullptr, &std::free};
+    CSearchMemory m_poolMemory;
+    CSearchMemory m_indexMemory; // the index's table
+    uint8_t* m_pPool = nullptr;
     uint32_t m_nMaxStates = 0;
     uint32_t m_nNext = 0;   // committed states; the slot of the next candidate
     uint32_t m_nCursor = 0; // the state being expanded
@@ -170,12 +219,12 @@ private:
     uint16_t m_edgeSeeds[MAP_CELLS] = {};
     int m_nEdgeSeeds = 0;
 
-    // The fast search's grid: GRID_WALL on every cell the keeper may not
+    // The region-tree variant's grid: GRID_WALL on every cell the keeper may not
     // enter whatever the boxes do, else 0, '#' or '^' as on the work grid.
     char m_fast[MAP_CELLS] = {};
     char m_fastEmpty[MAP_CELLS] = {};
 
-    // The region on the fast grid: its largest interior index and, when it
+    // The region on that grid: its largest interior index and, when it
     // was flooded depth first from one cell (always, but for a keeper mark
     // left on the map's edge), its tree. By cell: place in visiting order,
     // end of the subtree in that order, earliest place reached from the
@@ -192,6 +241,29 @@ private:
     int16_t m_indexAt[MAP_CELLS] = {};
     int16_t m_maxBefore[MAP_CELLS] = {};
     int16_t m_maxFrom[MAP_CELLS + 1] = {};
+
+    // The row-bits variant's sets, rows 1 to m_nInnerRows: cells the keeper
+    // may stand on, cells a box may be pushed onto; for the state being
+    // expanded its boxes, its free cells, and its keeper region. A push's new
+    // region is read off the region and the pockets (the other free pieces,
+    // each flooded when a push first opens onto it) while the region is one
+    // piece flooded from one free cell; else every push floods.
+    CRowBits m_openBits;
+    CRowBits m_mayGoBits;
+    CRowBits m_boxBits;
+    CRowBits m_freeBits;
+    CRowBits m_regionBits;
+    CRowBits m_boxMayGoBits; // free cells a box may be pushed onto
+    CRowBits m_outsideBits;  // free cells outside the region: the pockets' cells
+    int m_nRegionLastBits = -1;
+    bool m_bRegionOnePiece = false;
+    struct CPocket {
+        CRowBits cells;
+        int nLast;
+    };
+    CPocket m_pockets[MAP_CELLS / 2];
+    int m_nPockets = 0;
+    CRowBits m_pocketed; // the cells of every pocket flooded so far
 
     // Scratch of the floods: a visit stamp per cell and the cells to visit.
     uint32_t m_visit[MAP_CELLS] = {};

@@ -2,42 +2,79 @@
 
 #include <cstring>
 
-bool CStateIndex::Allocate(const uint8_t* pPool, size_t nStateSize, size_t nKeySize, uint32_t nMaxStates)
+uint32_t CStateIndex::SlotsFor(uint32_t nKeys)
 {
-    if (nMaxStates >= SLOT_MASK)
-        return false;
+    if (nKeys >= SLOT_MASK)
+        return 0;
     // At most half full, so that probes stay short.
-    uint32_t nSlots = 1024;
-    while (nSlots < 2 * static_cast<uint64_t>(nMaxStates))
+    uint32_t nSlots = 64;
+    while (nSlots < 2 * static_cast<uint64_t>(nKeys))
         nSlots <<= 1;
-    m_pTable.reset(static_cast<uint32_t*>(std::calloc(nSlots, sizeof(uint32_t))));
-    if (!m_pTable)
-        return false;
+    return nSlots;
+}
+
+void CStateIndex::Attach(uint32_t* pTable, uint32_t nSlots, const uint8_t* pPool, size_t nStateSize, size_t nKeySize)
+{
+    m_pTable = pTable;
     m_nMask = nSlots - 1;
     m_pPool = pPool;
     m_nStateSize = nStateSize;
     m_nKeySize = nKeySize;
-    return true;
 }
+
+namespace {
+
+uint64_t Load8(const uint8_t* p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+uint32_t Load4(const uint8_t* p)
+{
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+} // namespace
 
 uint64_t CStateIndex::HashOf(const uint8_t* pKey) const
 {
-    // Eight key bytes at a time, then the tail; every step mixes by a multiply.
+    // Eight key bytes at a time, the last eight read again from the key's
+    // end (so the loads never pass it); every step mixes by a multiply.
     constexpr uint64_t MUL = 0x9E3779B97F4A7C15ull;
-    uint64_t h = m_nKeySize;
-    size_t i = 0;
-    for (; i + 8 <= m_nKeySize; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, pKey + i, 8);
-        h = (h ^ w) * MUL;
-        h ^= h >> 29;
+    const size_t n = m_nKeySize;
+    uint64_t h = n;
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            h = (h ^ Load8(pKey + i)) * MUL;
+            h ^= h >> 29;
+        }
+        h = (h ^ Load8(pKey + n - 8)) * MUL;
+    } else if (n >= 4) {
+        h = (h ^ (static_cast<uint64_t>(Load4(pKey)) << 32 | Load4(pKey + n - 4))) * MUL;
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ pKey[i]) * MUL;
     }
-    uint64_t tail = 0;
-    for (size_t k = 0; i < m_nKeySize; ++i, k += 8)
-        tail |= static_cast<uint64_t>(pKey[i]) << k;
-    h = (h ^ tail) * MUL;
     h ^= h >> 32;
     return h;
+}
+
+bool CStateIndex::SameKey(const uint8_t* a, const uint8_t* b) const
+{
+    const size_t n = m_nKeySize;
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (Load8(a + i) != Load8(b + i))
+                return false;
+        return Load8(a + n - 8) == Load8(b + n - 8);
+    }
+    if (n >= 4)
+        return Load4(a) == Load4(b) && Load4(a + n - 4) == Load4(b + n - 4);
+    return std::memcmp(a, b, n) == 0;
 }
 
 void CStateIndex::FetchState(uint64_t nHash) const
@@ -47,9 +84,8 @@ void CStateIndex::FetchState(uint64_t nHash) const
         __builtin_prefetch(m_pPool + static_cast<size_t>((entry & SLOT_MASK) - 1) * m_nStateSize);
 }
 
-bool CStateIndex::FindOrAdd(uint32_t nSlot, uint64_t nHash)
+bool CStateIndex::FindOrAddKey(const uint8_t* pKey, uint32_t nSlot, uint64_t nHash)
 {
-    const uint8_t* pKey = m_pPool + static_cast<size_t>(nSlot) * m_nStateSize;
     const uint32_t tag = TagOf(nHash);
     for (uint32_t i = static_cast<uint32_t>(nHash) & m_nMask;; i = (i + 1) & m_nMask) {
         const uint32_t entry = m_pTable[i];
@@ -59,7 +95,7 @@ bool CStateIndex::FindOrAdd(uint32_t nSlot, uint64_t nHash)
         }
         if ((entry & ~SLOT_MASK) == tag) {
             const uint8_t* pOther = m_pPool + static_cast<size_t>((entry & SLOT_MASK) - 1) * m_nStateSize;
-            if (std::memcmp(pOther, pKey, m_nKeySize) == 0)
+            if (SameKey(pOther, pKey))
                 return true;
         }
     }

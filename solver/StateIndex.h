@@ -3,25 +3,32 @@
 // search's pool, so that the duplicate test of a candidate costs a probe or
 // two instead of a pass over every committed state. The table is allocated
 // once per search and never grows; it stores slot numbers, not keys, and
-// compares against the keys in the pool itself.
+// compares against the keys in the pool itself. Its table lives in memory
+// the search hands it (zero-filled), sized to the keys the map can have.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 class CStateIndex {
 public:
-    // Room for nMaxStates keys of nKeySize bytes held in states of nStateSize
-    // bytes from pPool on. False when the table cannot be allocated.
-    bool Allocate(const uint8_t* pPool, size_t nStateSize, size_t nKeySize, uint32_t nMaxStates);
+    // The table's slots for at most nKeys keys (a power of two, at most half
+    // full); 0 when nKeys is beyond what a slot number can hold.
+    static uint32_t SlotsFor(uint32_t nKeys);
+    // Takes pTable, nSlots zeroed words from SlotsFor, for keys of nKeySize
+    // bytes held in states of nStateSize bytes from pPool on.
+    void Attach(uint32_t* pTable, uint32_t nSlots, const uint8_t* pPool, size_t nStateSize, size_t nKeySize);
+    void Detach() { *this = CStateIndex(); }
+    uint32_t Slots() const { return m_pTable ? m_nMask + 1 : 0; }
 
     // True when the key of the candidate in slot nSlot equals the key of a
     // state already in the index. Otherwise the candidate is entered under
     // nSlot (the caller commits it) and the result is false. nHash: HashOf
     // of the candidate's key.
-    bool FindOrAdd(uint32_t nSlot, uint64_t nHash);
+    bool FindOrAdd(uint32_t nSlot, uint64_t nHash) { return FindOrAddKey(m_pPool + nSlot * m_nStateSize, nSlot, nHash); }
     bool FindOrAdd(uint32_t nSlot) { return FindOrAdd(nSlot, HashOf(m_pPool + nSlot * m_nStateSize)); }
+    // The same for a key held outside the pool: when it is new it is entered
+    // under nSlot, and the caller writes it there before the next look-up.
+    bool FindOrAddKey(const uint8_t* pKey, uint32_t nSlot, uint64_t nHash);
 
     uint64_t HashOf(const uint8_t* pKey) const;
     // Asks for the table's cell of a key, and then for the state it names, to
@@ -30,9 +37,10 @@ public:
     void FetchState(uint64_t nHash) const;
 
 private:
+    bool SameKey(const uint8_t* a, const uint8_t* b) const;
     static uint32_t TagOf(uint64_t nHash) { return static_cast<uint32_t>(nHash >> (64 - (32 - SLOT_BITS))) << SLOT_BITS; }
 
-    std::unique_ptr<uint32_t[], void (*)(void*)> m_pTable{nullptr, &std::free}; // 0 empty, else (slot + 1) | tag << SLOT_BITS
+    uint32_t* m_pTable = nullptr; // 0 empty, else (slot + 1) | tag << SLOT_BITS
     uint32_t m_nMask = 0;
     const uint8_t* m_pPool = nullptr;
     size_t m_nStateSize = 0;

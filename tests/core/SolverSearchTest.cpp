@@ -187,13 +187,13 @@ TEST(SolverSearch, AFullPoolIsGivingUpEvenWhenItsLastStateIsAGoal)
 {
     CFakePlatform platform;
     // Map 1's goal is the 28th state committed.
-    for (const CSolverForms& forms : AllForms()) {
-        SCOPED_TRACE(FormsName(forms));
-        CSolverSearch full(CatalogueInput(1), forms, 28);
+    for (const CSolverVariant& variant : AllVariants()) {
+        SCOPED_TRACE(VariantName(variant));
+        CSolverSearch full(CatalogueInput(1), variant, 28);
         ASSERT_TRUE(full.InitSolver());
         EXPECT_EQ(full.SearchPushes(RunCommand()), ESearchEnd::POOL_FULL);
         EXPECT_EQ(full.StateCount(), 28u);
-        CSolverSearch roomy(CatalogueInput(1), forms, 29);
+        CSolverSearch roomy(CatalogueInput(1), variant, 29);
         ASSERT_TRUE(roomy.InitSolver());
         EXPECT_EQ(roomy.SearchPushes(RunCommand()), ESearchEnd::SOLVED);
         EXPECT_EQ(roomy.StateCount(), 28u);
@@ -206,9 +206,9 @@ TEST(SolverSearch, AStopEndsTheSearchBeforeTheNextState)
     CFakePlatform platform;
     CSolverCommand stop;
     stop.store(SOLVER_CMD_STOP);
-    for (const CSolverForms& forms : AllForms()) {
-        SCOPED_TRACE(FormsName(forms));
-        CSolverSearch search(CatalogueInput(20), forms);
+    for (const CSolverVariant& variant : AllVariants()) {
+        SCOPED_TRACE(VariantName(variant));
+        CSolverSearch search(CatalogueInput(20), variant);
         ASSERT_TRUE(search.InitSolver());
         EXPECT_EQ(search.SearchPushes(stop), ESearchEnd::STOPPED);
         EXPECT_EQ(search.StateCount(), 1u);

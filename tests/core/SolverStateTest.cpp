@@ -18,9 +18,9 @@ std::vector<uint8_t> KeyOf(const CSolverSearch& search, uint32_t nSlot)
 TEST(SolverState, Map1FirstStateAndThePushOfItsSecondBox)
 {
     CFakePlatform platform;
-    for (const CSolverForms& forms : AllForms()) {
-        SCOPED_TRACE(FormsName(forms));
-        CSolverSearch search(CatalogueInput(1), forms);
+    for (const CSolverVariant& variant : AllVariants()) {
+        SCOPED_TRACE(VariantName(variant));
+        CSolverSearch search(CatalogueInput(1), variant);
         EXPECT_EQ(search.m_nLastCol, 7);
         EXPECT_EQ(search.m_nInnerCols, 6);
         EXPECT_EQ(search.m_nLastRow, 7);
@@ -162,9 +162,9 @@ TEST(SolverRegion, FloodMarksExactlyTheKeepersRegion)
     };
     for (const CRegionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const CSolverForms& forms : AllForms()) {
-            SCOPED_TRACE(FormsName(forms));
-            CSolverSearch search(RowsInput(c.rows), forms);
+        for (const CSolverVariant& variant : AllVariants()) {
+            SCOPED_TRACE(VariantName(variant));
+            CSolverSearch search(RowsInput(c.rows), variant);
             ASSERT_TRUE(search.InitSolver());
             EXPECT_EQ(MarkedCells(search, GRID_REGION), CellsMarked(c.region));
             EXPECT_EQ(search.State(0)[search.BoxCount()], c.nFirstIndex);
@@ -177,9 +177,9 @@ TEST(SolverRegion, OneCellRegionGivesItsOwnIndexUnderBothChoices)
     // The keeper at (3,2) cannot move: its region is its own cell, index 7,
     // whether the first state's smallest or a pushed state's largest index
     // names it.
-    for (const CSolverForms& forms : AllForms()) {
-        SCOPED_TRACE(FormsName(forms));
-        CSolverSearch search(RowsInput({"+++++++", "+  #  +", "+ #^# +", "+  #  +", "+++++++"}), forms);
+    for (const CSolverVariant& variant : AllVariants()) {
+        SCOPED_TRACE(VariantName(variant));
+        CSolverSearch search(RowsInput({"+++++++", "+  #  +", "+ #^# +", "+  #  +", "+++++++"}), variant);
         ASSERT_TRUE(search.InitSolver());
         EXPECT_EQ(search.State(0)[4], 7);
         search.Grid()[3][2] = GRID_PUSHED;
@@ -193,9 +193,9 @@ TEST(SolverRegion, RebuildRestoresTheRegionFromAnyOfItsCells)
 {
     // Map 1's first region is (4,3) and (4,4): decoding the state with either
     // cell as its keeper-region index marks the same grid.
-    for (const CSolverForms& forms : AllForms()) {
-        SCOPED_TRACE(FormsName(forms));
-        CSolverSearch search(CatalogueInput(1), forms);
+    for (const CSolverVariant& variant : AllVariants()) {
+        SCOPED_TRACE(VariantName(variant));
+        CSolverSearch search(CatalogueInput(1), variant);
         ASSERT_TRUE(search.InitSolver());
         uint8_t state[9] = {14, 16, 20, 27, 15, 0, 0, 0, 0};
         search.RebuildSolverGrid(state);

@@ -66,15 +66,23 @@ inline CCellSet MarkedCells(CSolverSearch& search, char mark)
     return cells;
 }
 
-// Every form of the search, plain first.
-inline std::vector<CSolverForms> AllForms()
+// Every variant of the search, plain first.
+inline std::vector<CSolverVariant> AllVariants()
 {
-    return {CSolverForms::Plain(), {true, false}, {false, true}, CSolverForms::Fast()};
+    std::vector<CSolverVariant> variants = {CSolverVariant::Plain()};
+    for (ERegionForm eRegion : {ERegionForm::SWEEPS, ERegionForm::TREE, ERegionForm::ROW_BITS})
+        for (bool bHashIndex : {false, true})
+            if (bHashIndex || eRegion != ERegionForm::SWEEPS)
+                variants.push_back({bHashIndex, eRegion});
+    return variants;
 }
 
-inline std::string FormsName(const CSolverForms& forms)
+inline std::string VariantName(const CSolverVariant& variant)
 {
-    return std::string(forms.bHashIndex ? "index" : "scan") + "+" + (forms.bRegionFlood ? "region" : "sweeps");
+    const char* region = variant.eRegion == ERegionForm::SWEEPS ? "sweeps"
+                         : variant.eRegion == ERegionForm::TREE ? "tree"
+                                                                : "row-bits";
+    return std::string(variant.bHashIndex ? "index" : "scan") + "+" + region;
 }
 
 // Plays a push list on the board as the player would: before each push the

@@ -1,16 +1,27 @@
 // voskel-cli solve: the game's own search on catalogue maps as the game loads
-// them (dead squares marked), with its figures and the time it took.
+// them (dead squares marked), with its figures and the time it took; the
+// whole catalogue on as many cores as asked, printed in map order; and the
+// game's resident size around a search.
 #include "tools/cli/Commands.h"
 
 #include "board/CBoard.h"
 #include "solver/SolverInput.h"
 #include "solver/SolverSearch.h"
 #include "solver/SolverStatus.h"
+#include "solver/SolverThread.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -21,12 +32,17 @@ struct CSolveResult {
     double seconds = 0;
 };
 
-CSolveResult SolveMap(int nMap)
+// The position of map nMap as the game loads it; no solution file, so every
+// map is searched.
+CSolverInput LoadedPosition(int nMap)
 {
-    CBoard board; // no solution file: every map is searched
+    CBoard board;
     board.LoadMap(nMap);
-    const CSolverInput input = TakeSolverInput(board);
+    return TakeSolverInput(board);
+}
 
+CSolveResult SolvePosition(const CSolverInput& input)
+{
     CSolveResult result;
     CSolverCommand command;
     command.store(SOLVER_CMD_RUN);
@@ -42,38 +58,130 @@ CSolveResult SolveMap(int nMap)
     return result;
 }
 
-bool ParseMap(const char* psz, int& nMap)
+bool ParseNumber(const char* psz, long nMin, long nMax, int& n)
 {
     char* pEnd = nullptr;
-    const long n = std::strtol(psz, &pEnd, 10);
-    if (pEnd == psz || *pEnd != 0 || n < 1 || n > MAP_COUNT)
+    const long v = std::strtol(psz, &pEnd, 10);
+    if (pEnd == psz || *pEnd != 0 || v < nMin || v > nMax)
         return false;
-    nMap = static_cast<int>(n);
+    n = static_cast<int>(v);
     return true;
+}
+
+// Every map, nJobs searches at a time. The lines come out in map order, each
+// as soon as its map and every map before it are done, so that the output is
+// the same whatever the number of jobs (but for the times).
+int SolveAll(int nJobs)
+{
+    // The positions are taken one after another; only the searches run side by side.
+    std::vector<CSolverInput> inputs;
+    for (int n = 1; n <= MAP_COUNT; ++n)
+        inputs.push_back(LoadedPosition(n));
+    // The searches start with the maps of most boxes, whose searches tend to
+    // be the longest, so that no long one is left to run alone at the end.
+    std::vector<int> order(MAP_COUNT);
+    for (int i = 0; i < MAP_COUNT; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return inputs[a].nBoxes > inputs[b].nBoxes; });
+    std::vector<CSolveResult> results(MAP_COUNT);
+    std::vector<bool> done(MAP_COUNT, false);
+    std::mutex mutex;
+    std::condition_variable cvDone;
+    std::atomic<int> nNext{0};
+    auto work = [&] {
+        for (int k = nNext++; k < MAP_COUNT; k = nNext++) {
+            const int i = order[k];
+            CSolveResult r = SolvePosition(inputs[i]);
+            std::lock_guard<std::mutex> lock(mutex);
+            results[i] = std::move(r);
+            done[i] = true;
+            cvDone.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 0; j < nJobs; ++j)
+        workers.emplace_back(work);
+
+    double total = 0;
+    for (int i = 0; i < MAP_COUNT; ++i) {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            cvDone.wait(lock, [&] { return done[i]; });
+        }
+        const CSolveResult& r = results[i];
+        std::printf("map %d status %s states %u pushes %zu seconds %.3f\n", i + 1, SolverStatusName(r.nStatus),
+                    r.nStates, r.pushes.size(), r.seconds);
+        std::fflush(stdout);
+        total += r.seconds;
+    }
+    for (std::thread& t : workers)
+        t.join();
+    std::printf("total seconds %.3f\n", total);
+    return 0;
+}
+
+long ResidentKiB()
+{
+    long nPages = 0, nResident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &nPages, &nResident) != 2)
+            nResident = 0;
+        std::fclose(f);
+    }
+    return nResident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The game's way: load the map on a board, start the solver thread, wait for
+// it to end; three times over, each on a new board, as a player who comes
+// back to the map would.
+int ShowResident(int nMap)
+{
+    for (int nRound = 1; nRound <= 3; ++nRound) {
+        CBoard board;
+        board.LoadMap(nMap);
+        const long nBefore = ResidentKiB();
+        StartSolverThread(board);
+        // Until the search has ended, then until its thread has left the board.
+        for (int32_t n = SOLVER_STOPPED; n == SOLVER_STOPPED || n == SOLVER_RUNNING; n = board.m_nSolverStatus.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        board.CloseSolver();
+        const long nAfter = ResidentKiB();
+        std::printf("search %d of map %d: status %s, resident %ld KiB before, %ld KiB after\n", nRound, nMap,
+                    SolverStatusName(board.m_nSolverStatus.load()), nBefore, nAfter);
+    }
+    return 0;
+}
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: voskel-cli solve N [--resident] | --all [--jobs J]   (N from 1 to %d; J from 1,\n"
+                 "       by default the machine's cores)\n",
+                 MAP_COUNT);
+    return 2;
 }
 
 } // namespace
 
 int CliSolve(int argc, char** argv)
 {
-    if (argc == 1 && std::strcmp(argv[0], "--all") == 0) {
-        double total = 0;
-        for (int n = 1; n <= MAP_COUNT; ++n) {
-            const CSolveResult r = SolveMap(n);
-            std::printf("map %d status %s states %u pushes %zu seconds %.3f\n", n, SolverStatusName(r.nStatus),
-                        r.nStates, r.pushes.size(), r.seconds);
-            std::fflush(stdout);
-            total += r.seconds;
+    if (argc >= 1 && std::strcmp(argv[0], "--all") == 0) {
+        int nJobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        if (argc == 3 && std::strcmp(argv[1], "--jobs") == 0) {
+            if (!ParseNumber(argv[2], 1, 1024, nJobs))
+                return Usage();
+        } else if (argc != 1) {
+            return Usage();
         }
-        std::printf("total seconds %.3f\n", total);
-        return 0;
+        return SolveAll(nJobs);
     }
     int nMap = 0;
-    if (argc != 1 || !ParseMap(argv[0], nMap)) {
-        std::fprintf(stderr, "usage: voskel-cli solve N|--all   (N from 1 to %d)\n", MAP_COUNT);
-        return 2;
-    }
-    const CSolveResult r = SolveMap(nMap);
+    if (argc < 1 || argc > 2 || !ParseNumber(argv[0], 1, MAP_COUNT, nMap))
+        return Usage();
+    if (argc == 2)
+        return std::strcmp(argv[1], "--resident") == 0 ? ShowResident(nMap) : Usage();
+    const CSolveResult r = SolvePosition(LoadedPosition(nMap));
     std::printf("map %d\nstatus %s\nstates %u\npushes %zu\n", nMap, SolverStatusName(r.nStatus), r.nStates,
                 r.pushes.size());
     for (const auto& p : r.pushes)

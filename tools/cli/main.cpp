@@ -8,11 +8,16 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: voskel-cli map N           print map N as stored in the catalogue\n"
-                         "       voskel-cli catalogue [--solutions FILE]\n"
-                         "                                  figures of every map and of the whole catalogue,\n"
-                         "                                  with FILE's shipped solutions replayed\n"
-                         "       voskel-cli solve N|--all   run the game's solver on map N or on every map\n");
+    std::fprintf(stderr,
+                 "usage: voskel-cli map N           print map N as stored in the catalogue\n"
+                 "       voskel-cli catalogue [--solutions FILE]\n"
+                 "                                  figures of every map and of the whole catalogue,\n"
+                 "                                  with FILE's shipped solutions replayed\n"
+                 "       voskel-cli solve N         run the game's solver on map N\n"
+                 "       voskel-cli solve N --resident\n"
+                 "                                  the game's resident size before and after searches of map N\n"
+                 "       voskel-cli solve --all [--jobs J]\n"
+                 "                                  every map, J searches at a time (default: one per core)\n");
     return 2;
 }
 

@@ -1,5 +1,5 @@
-// The plain and the fast forms of the search commit the same states, in the
-// same order, with the same links, and end the same way.
+// Every variant of the search commits the same states as the plain one, in
+// the same order, with the same links, and ends the same way.
 #include "SolverTestHelpers.h"
 
 #include <cstring>
@@ -11,16 +11,16 @@ using namespace solver_test;
 
 namespace {
 
-struct CFormsCase {
+struct CVariantCase {
     std::string name;
     CSolverInput input;
     uint32_t nMaxStates;
 };
 
-void ExpectSameSearches(const CFormsCase& c)
+void ExpectSameSearches(const CVariantCase& c)
 {
     SCOPED_TRACE(c.name);
-    CSolverSearch plain(c.input, CSolverForms::Plain(), c.nMaxStates);
+    CSolverSearch plain(c.input, CSolverVariant::Plain(), c.nMaxStates);
     ASSERT_TRUE(plain.InitSolver());
     const ESearchEnd plainEnd = plain.SearchPushes(RunCommand());
     const uint32_t nPlainCursor = plain.CursorSlot();
@@ -30,9 +30,9 @@ void ExpectSameSearches(const CFormsCase& c)
         for (const auto& p : plain.ExtractSolution())
             plainPushes.insert(plainPushes.end(), {uint8_t(p->x0), uint8_t(p->y0), uint8_t(p->x1), uint8_t(p->y1)});
 
-    for (const CSolverForms& forms : AllForms()) {
-        SCOPED_TRACE(FormsName(forms));
-        CSolverSearch other(c.input, forms, c.nMaxStates);
+    for (const CSolverVariant& variant : AllVariants()) {
+        SCOPED_TRACE(VariantName(variant));
+        CSolverSearch other(c.input, variant, c.nMaxStates);
         ASSERT_TRUE(other.InitSolver());
         EXPECT_EQ(other.SearchPushes(RunCommand()), plainEnd);
         ASSERT_EQ(other.StateCount(), plain.StateCount());
@@ -54,14 +54,14 @@ void ExpectSameSearches(const CFormsCase& c)
 
 } // namespace
 
-TEST(SolverForms, SameStatesOnTheSmallerMaps)
+TEST(SolverVariants, SameStatesOnTheSmallerMaps)
 {
     CFakePlatform platform;
     for (int nMap : {1, 2, 3, 4, 5, 11, 31, 32, 70, 98, 134})
         ExpectSameSearches({"map " + std::to_string(nMap), CatalogueInput(nMap), SOLVER_MAX_STATES});
 }
 
-TEST(SolverForms, SameStatesUpToACapOnTheLargerMaps)
+TEST(SolverVariants, SameStatesUpToACapOnTheLargerMaps)
 {
     CFakePlatform platform;
     // Far into the search of maps whose pools fill up or nearly so; the plain
@@ -70,7 +70,7 @@ TEST(SolverForms, SameStatesUpToACapOnTheLargerMaps)
         ExpectSameSearches({"map " + std::to_string(nMap), CatalogueInput(nMap), 3000});
 }
 
-TEST(SolverForms, SameStatesOnHandMadeMaps)
+TEST(SolverVariants, SameStatesOnHandMadeMaps)
 {
     CFakePlatform platform;
     const std::vector<std::pair<std::string, std::vector<std::string>>> maps = {
@@ -93,6 +93,19 @@ TEST(SolverForms, SameStatesOnHandMadeMaps)
           "+ .##. +",
           "+   .. +",
           "++++++++"}},
+        // Junctions and a ring: a box pushed into a junction cuts off the
+        // branch behind it (cells of larger index among them), one pushed
+        // round the ring parts nothing.
+        {"junctions",
+         {"+++++++++++",
+          "+^   #   .+",
+          "+ +++ +++ +",
+          "+ + #   + +",
+          "+ + +++ + +",
+          "+  #  #  .+",
+          "+++ +++ +++",
+          "+.     #.++",
+          "+++++++++++"}},
         // Pockets the keeper can only enter once a box has moved.
         {"pockets",
          {"+++++++++",
@@ -110,7 +123,7 @@ TEST(SolverForms, SameStatesOnHandMadeMaps)
     }
 }
 
-TEST(SolverForms, SameStatesOnDamagedMaps)
+TEST(SolverVariants, SameStatesOnDamagedMaps)
 {
     // Cells at random: no keeper, several keepers, keepers and boxes on the
     // map's edge, open edges. Nothing the catalogue holds, but the searches

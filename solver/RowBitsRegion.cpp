@@ -1,0 +1,273 @@
+// The row-bits variant's keeper regions. The expansion of a state floods its
+// region once, a row of cells per machine word. A push then changes the
+// picture in a small way: the keeper steps onto the cell the box left (F),
+// the box takes one free cell (T). The keeper on F reaches F itself and the
+// pieces of free cells beside F: the region, and any pocket the region did
+// not reach. Blocking T takes T out of the one piece it belongs to; when the
+// free cells round T stay joined without it, that piece stays whole, and
+// only where that cannot be told from the cells round T is the new region
+// flooded.
+#include "solver/SolverSearch.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Where the four side neighbours of a block's middle cell sit in the block
+// (bit 3 * row + column), in the order of the direction table.
+constexpr int SIDE_BITS[4] = {5, 1, 3, 7};
+
+// What the free cells of a 3 x 3 block tell of its middle cell T, by block
+// (its bits as above, T's own bit ignored) and by which side neighbour is F,
+// the cell the push frees. Bit 0: every free side neighbour of T is joined to
+// the others along the ring of the other eight cells, so a box on T parts
+// nothing. Bit 1: the side neighbours other than F are all joined to one
+// another along the ring, and none of them to F. That is enough too for the
+// piece of free cells that holds T and a cell beside F (the keeper's own
+// region, or a pocket the push opens): within the piece that cell reached T
+// with a last step from one of those side neighbours (not from F, where the
+// box stood), so they all still meet F round the other way.
+constexpr std::array<uint8_t, 512 * 4> RING_JOINS = [] {
+    std::array<uint8_t, 512 * 4> table{};
+    constexpr int RING[8] = {0, 1, 2, 5, 8, 7, 6, 3}; // round the middle, each beside the next
+    for (int block = 0; block < 512; ++block) {
+        // Label the ring's arcs of free cells, starting after a cell that is
+        // not free (all eight free: one arc).
+        auto isFree = [&](int k) { return ((block >> RING[k]) & 1) != 0; };
+        int arcAt[9] = {}; // by block bit
+        int nStart = -1;
+        for (int k = 0; k < 8; ++k)
+            if (!isFree(k))
+                nStart = k;
+        if (nStart < 0) {
+            for (int k = 0; k < 8; ++k)
+                arcAt[RING[k]] = 1;
+        } else {
+            int nArcs = 0;
+            for (int n = 1; n <= 8; ++n) {
+                const int k = (nStart + n) % 8;
+                const int before = (k + 7) % 8;
+                if (isFree(k))
+                    arcAt[RING[k]] = isFree(before) && before != nStart ? arcAt[RING[before]] : ++nArcs;
+            }
+        }
+        for (int nF = 0; nF < 4; ++nF) {
+            const int fArc = arcAt[SIDE_BITS[nF]];
+            bool bOneArc = true;
+            int nOtherArc = 0;
+            bool bOthersApart = true;
+            for (int s = 0; s < 4; ++s) {
+                const int arc = arcAt[SIDE_BITS[s]];
+                if (arc == 0)
+                    continue;
+                if (arc != fArc && fArc != 0)
+                    bOneArc = false;
+                if (s == nF)
+                    continue;
+                if (arc == fArc || (nOtherArc != 0 && arc != nOtherArc))
+                    bOthersApart = false;
+                nOtherArc = arc;
+            }
+            table[block * 4 + nF] = static_cast<uint8_t>((bOneArc ? 1 : 0) | (bOthersApart ? 2 : 0));
+        }
+    }
+    return table;
+}();
+
+} // namespace
+
+int CSolverSearch::LastIndexOf(const CRowBits& cells) const
+{
+    int x, y;
+    return LastCell(cells, 1, m_nRows - 2, x, y) ? IndexOf(x, y) : -1;
+}
+
+void CSolverSearch::ExpandRowBits(const uint8_t* pState)
+{
+    const int nLastRow = m_nRows - 2;
+    m_boxBits = {};
+    for (int k = 0; k < m_nBoxes; ++k) {
+        const int c = m_cellOfIndex[pState[k]];
+        m_boxBits.Set(c / GRID_ROWS, c % GRID_ROWS);
+    }
+    // The region grows from its cell, which stands for the keeper (the
+    // cell's own content does not count), and from the cells beside a
+    // keeper mark on the map's edge.
+    m_regionBits = {};
+    const uint8_t nRegion = pState[m_nBoxes];
+    int xSeed = -1, ySeed = -1;
+    if (nRegion < m_nInterior) {
+        const int c = m_cellOfIndex[nRegion];
+        xSeed = c / GRID_ROWS;
+        ySeed = c % GRID_ROWS;
+        m_boxBits.Clear(xSeed, ySeed);
+        m_regionBits.Set(xSeed, ySeed);
+    }
+    for (int y = 1; y <= nLastRow; ++y) {
+        m_freeBits.r[y] = m_openBits.r[y] & ~m_boxBits.r[y];
+        m_boxMayGoBits.r[y] = m_mayGoBits.r[y] & ~m_boxBits.r[y];
+    }
+    for (int s = 0; s < m_nEdgeSeeds; ++s) {
+        const int c = m_edgeSeeds[s];
+        if (m_freeBits.Has(c / GRID_ROWS, c % GRID_ROWS))
+            m_regionBits.Set(c / GRID_ROWS, c % GRID_ROWS);
+    }
+    if (m_nEdgeSeeds == 0 && ySeed >= 0)
+        FloodRowsFrom(m_regionBits, m_freeBits, 1, nLastRow, ySeed, ySeed);
+    else
+        FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
+    m_nRegionLastBits = LastIndexOf(m_regionBits);
+    for (int y = 1; y <= nLastRow; ++y)
+        m_outsideBits.r[y] = m_freeBits.r[y] & ~m_regionBits.r[y];
+    // One piece of free cells, grown from one free cell: the region is that
+    // cell's piece, and the pockets are the other pieces.
+    m_bRegionOnePiece = xSeed >= 0 && m_freeBits.Has(xSeed, ySeed) && m_nEdgeSeeds == 0;
+    m_nPockets = 0;
+    m_pocketed = {};
+}
+
+int CSolverSearch::PocketOf(int x, int y)
+{
+    if (m_pocketed.Has(x, y)) {
+        for (int p = 0; p < m_nPockets; ++p)
+            if (m_pockets[p].cells.Has(x, y))
+                return p;
+    }
+    CPocket& pocket = m_pockets[m_nPockets];
+    pocket.cells = {};
+    pocket.cells.Set(x, y);
+    FloodRowsFrom(pocket.cells, m_freeBits, 1, m_nRows - 2, y, y);
+    pocket.nLast = LastIndexOf(pocket.cells);
+    for (int k = 1; k <= m_nRows - 2; ++k)
+        m_pocketed.r[k] |= pocket.cells.r[k];
+    return m_nPockets++;
+}
+
+int CSolverSearch::LastIndexWithout(const CRowBits& cells, int nLast, int xTo, int yTo) const
+{
+    if (nLast != IndexOf(xTo, yTo))
+        return nLast;
+    CRowBits rest = cells;
+    rest.Clear(xTo, yTo);
+    return LastIndexOf(rest);
+}
+
+bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const
+{
+    // The free cells round T once the box stands there and F is free; the
+    // block's rows come from rows yTo - 1 to yTo + 1, columns xTo - 1 to
+    // xTo + 1, all inside the grid since T is an interior cell.
+    unsigned block = 0;
+    for (int k = 0; k < 3; ++k)
+        block |= ((m_freeBits.r[yTo - 1 + k] >> (xTo - 1)) & 7u) << (3 * k);
+    // F is the side neighbour the push came from: direction d pushes from
+    // T - d, so F sits opposite d.
+    const int nSide = xFrom > xTo ? 0 : yFrom < yTo ? 1 : xFrom < xTo ? 2 : 3;
+    block |= 1u << SIDE_BITS[nSide];
+    return RING_JOINS[(block & ~(1u << 4)) * 4 + nSide] != 0;
+}
+
+bool CSolverSearch::StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const
+{
+    // The 7 x 7 block round T, eight bits a row (bit 8 * row + column, T at
+    // bit 27, column 7 never open so that no shift wraps into the next row),
+    // with the box on T and F free: when the cells beside T all meet F
+    // inside the block, a box on T parts nothing. Cells beyond the grid
+    // count as walls.
+    uint64_t open = 0;
+    for (int k = 0; k < 7; ++k) {
+        const int y = yTo - 3 + k;
+        if (y >= 0 && y < GRID_ROWS)
+            open |= (((static_cast<uint64_t>(m_freeBits.r[y]) << 3) >> xTo) & 0x7Fu) << (8 * k);
+    }
+    const int nFrom = 8 * (yFrom - yTo + 3) + (xFrom - xTo + 3);
+    open = (open | (uint64_t(1) << nFrom)) & ~(uint64_t(1) << 27);
+    const uint64_t sides = open & ((uint64_t(1) << 19) | (uint64_t(1) << 26) | (uint64_t(1) << 28) | (uint64_t(1) << 35));
+    uint64_t reached = uint64_t(1) << nFrom;
+    for (;;) {
+        const uint64_t next = (reached | (reached << 1) | (reached >> 1) | (reached << 8) | (reached >> 8)) & open;
+        if ((next & sides) == sides)
+            return true;
+        if (next == reached)
+            return false;
+        reached = next;
+    }
+}
+
+int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const
+{
+    // The keeper on F and on the cell it pushed from, over every free cell of
+    // the new layout.
+    CRowBits open = m_freeBits;
+    open.Clear(xTo, yTo);
+    open.Set(xFrom, yFrom);
+    CRowBits region;
+    region.Set(xFrom, yFrom);
+    region.Set(xKeeper, yKeeper);
+    FloodRowsFrom(region, open, 1, m_nRows - 2, std::min(yFrom, yKeeper), std::max(yFrom, yKeeper));
+    return LastIndexOf(region);
+}
+
+int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper,
+                                          int nRest) const
+{
+    // The cells of the region that the keeper on F still reaches with a box
+    // on T. The flood ends as soon as it reaches the region's last cell
+    // besides T (nRest): nothing of the region lies beyond it.
+    CRowBits open = m_regionBits;
+    open.Clear(xTo, yTo);
+    open.Set(xFrom, yFrom);
+    CRowBits share;
+    share.Set(xFrom, yFrom);
+    share.Set(xKeeper, yKeeper);
+    if (FloodRowsUntil(share, open, 1, m_nRows - 2, ColOf(nRest), RowOf(nRest), std::min(yFrom, yKeeper),
+                       std::max(yFrom, yKeeper)))
+        return nRest;
+    return LastIndexOf(share);
+}
+
+int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper)
+{
+    if (!m_bRegionOnePiece)
+        return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
+    // The region's share: the keeper's cell B lies in it, beside F.
+    int nLast = IndexOf(xFrom, yFrom);
+    if (!m_regionBits.Has(xTo, yTo)) {
+        nLast = std::max(nLast, m_nRegionLastBits);
+    } else {
+        const int nRest = LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo);
+        if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom) || StaysConnectedNearby(xTo, yTo, xFrom, yFrom))
+            nLast = std::max(nLast, nRest);
+        else
+            nLast = std::max(nLast, LastIndexOfRegionShare(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest));
+    }
+    // The pockets beside F, each once (a pocket may touch F on two sides).
+    const uint32_t* out = m_outsideBits.r;
+    const uint32_t row = out[yFrom] >> (xFrom - 1);
+    unsigned beside = ((row >> 2) & 1u) | (((out[yFrom - 1] >> xFrom) & 1u) << 1) | ((row & 1u) << 2) |
+                      (((out[yFrom + 1] >> xFrom) & 1u) << 3);
+    if (beside == 0)
+        return nLast;
+    int taken[4];
+    int nTaken = 0;
+    for (; beside != 0; beside &= beside - 1) {
+        const CDirection& d = DIRECTIONS[__builtin_ctz(beside)];
+        const int x = xFrom + d.dx, y = yFrom + d.dy;
+        if (x == xTo && y == yTo)
+            continue;
+        const int p = PocketOf(x, y);
+        if (std::find(taken, taken + nTaken, p) != taken + nTaken)
+            continue;
+        taken[nTaken++] = p;
+        const CPocket& pocket = m_pockets[p];
+        if (!pocket.cells.Has(xTo, yTo)) {
+            nLast = std::max(nLast, pocket.nLast);
+            continue;
+        }
+        if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom) && !StaysConnectedNearby(xTo, yTo, xFrom, yFrom))
+            return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
+        nLast = std::max(nLast, LastIndexWithout(pocket.cells, pocket.nLast, xTo, yTo));
+    }
+    return nLast;
+}
