@@ -41,7 +41,7 @@ class CBoardView : public QWidget, public IBoardWindow, public CCmdTarget {
     void OnUpdateOneStep(CCmdUI* pCmdUI);
     void OnHowTo();
 
-    // ---- Map flows (MapFlows.cpp)
+    // ---- Map flows (CBoardViewMaps.cpp)
     enum ChooseMode { CHOOSE_SELECT, CHOOSE_NEXT_AFTER_COMPLETION };
     void ChooseMap(ChooseMode mode);
 

@@ -3,7 +3,7 @@
 #include "app/CBoardView.h"
 
 #include "app/CommandIds.h"
-#include "app/dialogs/HowTo.h"
+#include "app/HowTo.h"
 #include "board/CBoard.h"
 
 namespace {

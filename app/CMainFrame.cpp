@@ -7,7 +7,7 @@
 #include "app/MainMenu.h"
 #include "app/MainToolBar.h"
 #include "app/StringTable.h"
-#include "app/dialogs/HowTo.h"
+#include "app/HowTo.h"
 #include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
 #include "render/WindowGeometry.h"

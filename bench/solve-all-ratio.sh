@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Wall time of `voskel-cli solve --all` on one core and on every core (its
 # default), the ratio of the two, and whether both printed the same (but for
-# the seconds). Usage: bench/solve-all-ratio.sh <build>/tools/cli/voskel-cli [runs]
+# the seconds). Usage: bench/solve-all-ratio.sh <build>/cli/voskel-cli [runs]
 set -euo pipefail
 cli=$1
 runs=${2:-3}

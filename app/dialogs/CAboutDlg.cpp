@@ -1,7 +1,7 @@
 #include "app/dialogs/CAboutDlg.h"
 
 #include "app/dialogs/CDialogUnits.h"
-#include "app/dialogs/GameSettings.h"
+#include "app/GameSettings.h"
 #include "app/dialogs/KeeperPortrait.h"
 #include "generated/GameInfo.h"
 

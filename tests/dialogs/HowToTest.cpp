@@ -1,4 +1,4 @@
-#include "app/dialogs/HowTo.h"
+#include "app/HowTo.h"
 #include "fakes/FakePlatform.h"
 
 #include <QApplication>

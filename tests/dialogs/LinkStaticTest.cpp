@@ -1,5 +1,5 @@
 #include "app/dialogs/CAboutDlg.h"
-#include "app/dialogs/GameSettings.h"
+#include "app/GameSettings.h"
 #include "fakes/FakePlatform.h"
 
 #include <QFontDatabase>

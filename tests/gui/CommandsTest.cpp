@@ -6,7 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/Messages.h"
 #include "app/dialogs/CSelectMapDlg.h"
-#include "app/dialogs/HowTo.h"
+#include "app/HowTo.h"
 
 #include <thread>
 

@@ -6,7 +6,7 @@
 # Usage: check-launcher.sh SOURCE_DIR
 source_dir=$1
 source "$(dirname "$0")/common.sh"
-launcher="$source_dir/tools/launcher/voskel-dorrin-launcher"
+launcher="$source_dir/packaging/launcher/voskel-dorrin-launcher"
 
 stub="$work/stub"
 cat >"$stub" <<'STUB'

@@ -2,7 +2,7 @@
 // them (dead squares marked), with its figures and the time it took; the
 // whole catalogue on as many cores as asked, printed in map order; and the
 // game's resident size around a search.
-#include "tools/cli/Commands.h"
+#include "cli/Commands.h"
 
 #include "board/CBoard.h"
 #include "solver/SolverInput.h"

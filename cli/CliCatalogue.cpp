@@ -3,7 +3,7 @@
 // and with a solutions file the pushes of each shipped solution), then every
 // figure the whole catalogue must show, each against its required value.
 // Needs nothing but the program itself, so it runs from an installed tree.
-#include "tools/cli/Commands.h"
+#include "cli/Commands.h"
 
 #include "board/Catalogue.h"
 #include "board/CatalogueCheck.h"

@@ -1,5 +1,5 @@
 // voskel-cli: the game's core from a shell (print maps, catalogue figures, run the solver).
-#include "tools/cli/Commands.h"
+#include "cli/Commands.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/dialogs/HowTo.h"
+#include "app/HowTo.h"
 
 #include "platform/Platform.h"
 

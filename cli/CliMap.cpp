@@ -1,6 +1,6 @@
 // voskel-cli map N: map N as the catalogue stores it, one row per line,
 // trimmed to its extent.
-#include "tools/cli/Commands.h"
+#include "cli/Commands.h"
 
 #include "board/Catalogue.h"
 
