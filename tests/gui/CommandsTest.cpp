@@ -241,7 +241,7 @@ class CommandsTest : public QObject {
         QCOMPARE(game.m_pFrame->windowTitle(), QStringLiteral("Voskel Dorrin - Map %1/134").arg(loaded));
         if (message) {
             QCOMPARE(game.m_platform.m_messages.size(), size_t(1));
-            const CRecordedMessage& m = game.m_platform.m_messages[0];
+            const CShownMessage& m = game.m_platform.m_messages[0];
             QCOMPARE(m.text, std::string("can not file the map you want."));
             QCOMPARE(m.caption, std::string("ERROR"));
             QCOMPARE(m.icon, MSGICON_EXCLAMATION);
