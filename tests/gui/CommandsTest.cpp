@@ -83,9 +83,13 @@ class CommandsTest : public QObject {
         QVERIFY(check(ID_EDIT_UNDO, false));
         QVERIFY(check(ID_OPTION_PROMPT, true, true));
 
-        // A push makes Undo available, on the menu and the toolbar at once.
-        game.m_board.m_bCanUndo = 1;
-        game.m_pFrame->UpdateCommandUI();
+        // A push makes Undo available, on the menu and the toolbar at once. The
+        // push is made in a corridor laid under the same map number, so that it
+        // stands on no catalogue map's layout and leaves the map unfinished.
+        game.LoadRows({"++++++", "+^# .+", "++++++"}, map);
+        QVERIFY(check(ID_EDIT_UNDO, false));
+        game.Key(Qt::Key_Right);
+        QCOMPARE(game.m_board.m_objects[3][1], CELL_BOX);
         QVERIFY(check(ID_EDIT_UNDO, true));
 
         game.m_pFrame->ExecuteCommand(ID_OPTION_PROMPT);

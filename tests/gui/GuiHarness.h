@@ -90,11 +90,7 @@ class CGameHarness {
     void LoadRows(const std::vector<std::string>& rows, int nMap)
     {
         const std::string codes = MapCodes(rows);
-        m_board.FillLayers(codes.c_str());
-        m_board.ClearPushes();
-        m_board.MarkDeadSquares();
-        m_board.m_bCanUndo = 0;
-        m_board.m_nDemoStep = 0;
+        m_board.SetUpMap(codes.c_str());
         {
             std::lock_guard<std::mutex> lock(m_board.m_recordsLock);
             m_board.m_nMap = nMap;
