@@ -282,14 +282,17 @@ class CommandsTest : public QObject {
     {
         CGameHarness game;
         QVERIFY(!game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
+        // What a search does with the list it found: file it, then tell.
+        bool bFiled = false;
         std::thread solver([&] {
-            {
-                std::lock_guard<std::mutex> lock(game.m_board.m_recordsLock);
-                game.m_board.m_bNoRecord = 0;
-            }
-            Platform().CommandStateChanged();
+            CPushList list;
+            list.push_back(std::make_unique<CPushEntry>(CPushEntry{4, 4, 4, 5}));
+            bFiled = game.m_board.RecordSolverSolution(list, 1);
+            if (bFiled)
+                Platform().CommandStateChanged();
         });
         solver.join();
+        QVERIFY(bFiled);
         // Nothing has reached the window yet: the change waits in the queue.
         QVERIFY(!game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
         QTRY_VERIFY(game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
