@@ -22,6 +22,7 @@
 // permissions apply; exits 77 with a "skip|<reason>" line when that fails.
 
 #include "board/CBoard.h"
+#include "core/RecordsTestHelpers.h"
 #include "fakes/RecordingPlatform.h"
 
 #include <cstdio>
@@ -109,7 +110,7 @@ void Record(CBoard& board, int nMap, int n, bool bSolver)
     if (bSolver) {
         board.RecordSolution(list);
     } else {
-        board.m_pushHistory = std::move(list);
+        records_test::SetPlayerPushes(board, list);
         board.RecordSolution(board.m_pushHistory);
     }
 }
