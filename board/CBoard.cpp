@@ -46,13 +46,8 @@ uint8_t CBoard::LoadMap(int32_t nMap)
         std::lock_guard<std::mutex> lock(m_recordsLock);
         m_nMap = nMap;
     }
-    FillLayers(GetCatalogueMap(nMap));
-
-    ClearPushes();
-    MarkDeadSquares();
+    SetUpMap(GetCatalogueMap(nMap));
     FindRecord(nMap);
-    m_bCanUndo = 0;
-    m_nDemoStep = 0;
     bool bSolverRecord;
     {
         // A search of this same map may be recording right now.
@@ -62,6 +57,15 @@ uint8_t CBoard::LoadMap(int32_t nMap)
     if (!bSolverRecord)
         m_nSolverCommand.store(SOLVER_CMD_RUN);
     return 1;
+}
+
+void CBoard::SetUpMap(const char* pCodes)
+{
+    FillLayers(pCodes);
+    ClearPushes();
+    MarkDeadSquares();
+    m_bCanUndo = 0;
+    m_nDemoStep = 0;
 }
 
 void CBoard::FillLayers(const char* pCodes)

@@ -44,9 +44,14 @@ public:
 
     // ---- Loading (board/CBoard.cpp)
     uint8_t LoadMap(int32_t nMap);
+    // Sets a map up for play from 320 cell codes laid out like a catalogue
+    // map, as every load does: the layers, no pushes and nothing to undo, the
+    // dead squares marked, the demonstration back at its start. The map number,
+    // the record and the solver stay as they are. LoadMap uses it; tests and
+    // tools hand in maps of their own.
+    void SetUpMap(const char* pCodes);
     // Fills the layers, extent, box count and view size from 320 cell codes
-    // laid out like a catalogue map. LoadMap uses it; tests and tools hand in
-    // maps of their own.
+    // laid out like a catalogue map (the first part of SetUpMap).
     void FillLayers(const char* pCodes);
 
     // ---- Play (board/Step.cpp)

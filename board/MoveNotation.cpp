@@ -56,10 +56,7 @@ CReplayResult ReplayMoves(CBoard& board, const std::string& moves)
 
 void LoadCodes(CBoard& board, const char* pCodes)
 {
-    board.FillLayers(pCodes);
-    board.ClearPushes();
-    board.m_bCanUndo = 0;
-    board.MarkDeadSquares();
+    board.SetUpMap(pCodes);
     // The keeper's position is read off the layers as its cell is drawn.
     board.DrawAll();
 }

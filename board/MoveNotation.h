@@ -32,7 +32,7 @@ struct CReplayResult {
 // a small letter, a push for a capital one, completion for the last letter.
 CReplayResult ReplayMoves(CBoard& board, const std::string& moves);
 
-// Loads 320 catalogue codes the way LoadMap loads a catalogue map, without
-// touching the solver or the records: layers, dead-square pass, no pushes,
-// keeper position taken from the layers.
+// Loads 320 catalogue codes the way LoadMap loads a catalogue map (SetUpMap),
+// without touching the solver or the records, and draws the board, which
+// takes the keeper's position from the layers.
 void LoadCodes(CBoard& board, const char* pCodes);

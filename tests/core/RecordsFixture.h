@@ -34,7 +34,7 @@ class RecordsTest : public ::testing::Test {
     }
     void CompleteAsPlayer(const std::vector<CPushEntry>& entries)
     {
-        FillList(m_board.m_pushHistory, entries);
+        SetPlayerPushes(m_board, entries);
         m_board.RecordSolution(m_board.m_pushHistory);
     }
     void RecordAsSolver(const std::vector<CPushEntry>& entries)

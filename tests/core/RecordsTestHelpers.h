@@ -3,6 +3,7 @@
 // out here independently of the game's own record writer.
 
 #include "board/BoardTypes.h"
+#include "board/CBoard.h"
 
 #include <algorithm>
 #include <array>
@@ -84,6 +85,22 @@ inline void FillList(CPushList& list, const std::vector<CPushEntry>& entries)
     list.clear();
     for (const CPushEntry& e : entries)
         list.push_back(std::make_unique<CPushEntry>(e));
+}
+
+// Makes the entries the board's push history the way the player's pushes
+// build it (ClearPushes, then AddPush per entry), to be filed as the player's
+// completion.
+inline void SetPlayerPushes(CBoard& board, const std::vector<CPushEntry>& entries)
+{
+    board.ClearPushes();
+    for (const CPushEntry& e : entries)
+        board.AddPush(e.x0, e.y0, e.x1, e.y1);
+}
+inline void SetPlayerPushes(CBoard& board, const CPushList& list)
+{
+    board.ClearPushes();
+    for (const auto& p : list)
+        board.AddPush(p->x0, p->y0, p->x1, p->y1);
 }
 
 // How many records the buffer holds for map, counted the plain way.

@@ -32,22 +32,23 @@ std::string Entries(const std::vector<CPushEntry>& pushes)
     return bytes;
 }
 
-// Files a record for the loaded map the way the record lookup leaves it: the
-// buffer in the solution file's form (another map's record first, so the
-// current one does not start at 0) and the current-record fields set.
+// Files a record for the loaded map: the buffer in the solution file's form
+// (another map's record first, so the current one does not start at 0), then
+// the record looked up as a load looks it up.
 void SetRecord(CBoard& board, const std::vector<CPushEntry>& pushes, bool bSolver = false)
 {
     const std::string other = "M7\r\n{" + Entries({{1, 1, 2, 1}}) + "}\r\n";
     const std::string mine =
         records_test::RecordHead(board.m_nMap) + (bSolver ? "[" : "{") + Entries(pushes) + (bSolver ? "]" : "}") + "\r\n";
     const std::string all = other + mine;
-    std::lock_guard<std::mutex> lock(board.m_recordsLock);
-    board.m_hRecords.assign(all.begin(), all.end());
-    board.m_nRecordsLength = static_cast<uint32_t>(all.size());
-    board.m_nRecordOffset = static_cast<int32_t>(other.size());
-    board.m_nRecordPushes = static_cast<uint32_t>(pushes.size());
-    board.m_bNoRecord = 0;
-    board.m_bSolverRecord = bSolver ? 1 : 0;
+    {
+        std::lock_guard<std::mutex> lock(board.m_recordsLock);
+        board.m_hRecords.assign(all.begin(), all.end());
+        board.m_nRecordsLength = static_cast<uint32_t>(all.size());
+    }
+    ASSERT_EQ(board.FindRecord(board.m_nMap), 1);
+    ASSERT_EQ(board.m_nRecordOffset, static_cast<int32_t>(other.size()));
+    ASSERT_EQ(board.m_bSolverRecord, bSolver ? 1 : 0);
 }
 
 std::vector<int> Bytes(const CPushEntry& e) { return {e.x0, e.y0, e.x1, e.y1}; }

@@ -19,6 +19,21 @@ const std::vector<std::string> kRoom = {
     "+++++++",
 };
 
+// The rows with the keeper moved from its cell to (x, y), standing on a
+// target there if the cell is one.
+std::vector<std::string> WithKeeperAt(std::vector<std::string> rows, int x, int y)
+{
+    for (std::string& row : rows)
+        for (char& c : row)
+            if (c == CELL_KEEPER)
+                c = CELL_FLOOR;
+            else if (c == CELL_KEEPER_ON_TARGET)
+                c = CELL_TARGET;
+    char& cell = rows[y][x];
+    cell = cell == CELL_TARGET ? CELL_KEEPER_ON_TARGET : CELL_KEEPER;
+    return rows;
+}
+
 // The whole object layer, to compare before and after.
 std::string ObjectLayer(const CBoard& board)
 {
@@ -148,12 +163,9 @@ TEST_F(BoardTest, BlockedAndRefusedStepsChangeAndRedrawNothing)
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kx << "," << c.ky << " by " << c.dx << "," << c.dy);
-        LoadRows(rows);
-        // Put the keeper where the case wants it.
-        m_board.m_objects[2][1] = 0;
-        m_board.m_objects[c.kx][c.ky] = CELL_KEEPER;
-        m_board.m_nKeeperX = static_cast<uint8_t>(c.kx);
-        m_board.m_nKeeperY = static_cast<uint8_t>(c.ky);
+        LoadRows(WithKeeperAt(rows, c.kx, c.ky));
+        ASSERT_EQ(m_board.m_nKeeperX, c.kx);
+        ASSERT_EQ(m_board.m_nKeeperY, c.ky);
         char before[GRID_COLS][GRID_ROWS];
         std::memcpy(before, m_board.m_objects, sizeof before);
         EXPECT_EQ(m_board.Step(static_cast<int8_t>(c.dx), static_cast<int8_t>(c.dy)), c.result);
@@ -224,14 +236,12 @@ TEST_F(BoardTest, StepNeverLeavesTheLayersWhateverTheOffset)
     rows[15][19] = '.';
     rows[14][19] = '.';
     for (int corner = 0; corner < 4; ++corner) {
-        LoadRows(rows);
-        // Move the keeper to each corner of the grid.
+        // The keeper in each corner of the grid.
         const int kx = (corner & 1) ? GRID_COLS - 1 : 0;
         const int ky = (corner & 2) ? GRID_ROWS - 1 : 0;
-        m_board.m_objects[0][0] = 0;
-        m_board.m_objects[kx][ky] = CELL_KEEPER;
-        m_board.m_nKeeperX = static_cast<uint8_t>(kx);
-        m_board.m_nKeeperY = static_cast<uint8_t>(ky);
+        LoadRows(WithKeeperAt(rows, kx, ky));
+        ASSERT_EQ(m_board.m_nKeeperX, kx);
+        ASSERT_EQ(m_board.m_nKeeperY, ky);
         for (int dx = -128; dx <= 127; dx += 1)
             for (int dy = -128; dy <= 127; dy += 7)
                 m_board.Step(static_cast<int8_t>(dx), static_cast<int8_t>(dy));

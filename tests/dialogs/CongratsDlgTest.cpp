@@ -12,6 +12,9 @@
 class CongratsDlgTest : public QObject {
     Q_OBJECT
 private:
+    // How a row of closesAtOnceAndStopsTheTimer closes the window.
+    enum CloseBy { CLOSE_BY_KEY_RELEASE, CLOSE_BY_CLICK, CLOSE_BY_ESCAPE };
+
     static void Tick(CCongratsDlg& dlg)
     {
         QTimerEvent tick(dlg.m_nTimer);
@@ -130,15 +133,28 @@ private slots:
         QCOMPARE(dlg.m_nTimer, 0);
     }
 
-    // The arrow that finished the level may still be held down. The desktop
-    // repeats a held key as release-and-press pairs marked as repeats; those
-    // are no release, and the window waits for the real one.
-    void aHeldKeyKeepsItOpenUntilLetGo()
+    // Shown, it closes at once and stops its timer on a key let go, a click or
+    // Escape. The arrow that finished the level may still be held down: the
+    // desktop repeats a held key as release-and-press pairs marked as repeats;
+    // those are no release, and the window waits for the real one.
+    void closesAtOnceAndStopsTheTimer_data()
     {
+        QTest::addColumn<int>("close");
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("a held arrow let go") << int(CLOSE_BY_KEY_RELEASE) << 3;
+        QTest::newRow("a click") << int(CLOSE_BY_CLICK) << 0;
+        QTest::newRow("Escape") << int(CLOSE_BY_ESCAPE) << 0;
+    }
+    void closesAtOnceAndStopsTheTimer()
+    {
+        QFETCH(int, close);
+        QFETCH(int, repeats);
         CCongratsDlg dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        for (int i = 0; i < 3; ++i) {
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        for (int i = 0; i < repeats; ++i) {
             QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
             QCoreApplication::sendEvent(&dlg, &repeatUp);
             QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
@@ -147,29 +163,11 @@ private slots:
         QVERIFY(dlg.isVisible());
         QVERIFY(dlg.m_nTimer != 0);
 
-        QTest::keyRelease(&dlg, Qt::Key_Right);
-        QVERIFY(!dlg.isVisible());
-        QCOMPARE(dlg.m_nTimer, 0);
-    }
-
-    void aClickClosesItAtOnce()
-    {
-        CCongratsDlg dlg;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QTest::mouseRelease(&dlg, Qt::LeftButton, {}, dlg.rect().center());
-        QVERIFY(!dlg.isVisible());
-        QCOMPARE(dlg.m_nTimer, 0);
-    }
-
-    void escapeClosesItAndStopsTheTimer()
-    {
-        CCongratsDlg dlg;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        dlg.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        QTest::keyPress(&dlg, Qt::Key_Escape);
+        switch (close) {
+        case CLOSE_BY_KEY_RELEASE: QTest::keyRelease(&dlg, Qt::Key_Right); break;
+        case CLOSE_BY_CLICK: QTest::mouseRelease(&dlg, Qt::LeftButton, {}, dlg.rect().center()); break;
+        case CLOSE_BY_ESCAPE: QTest::keyPress(&dlg, Qt::Key_Escape); break;
+        }
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(dlg.m_nTimer, 0);

@@ -70,27 +70,36 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("byEnter"); // Enter in the field instead of a click on OK
         const QString notInteger = QStringLiteral("Please enter an integer.");
         const QString outOfRange = QStringLiteral("Please enter an integer between 0 and 9999.");
-        QTest::newRow("empty") << "" << notInteger;
-        QTest::newRow("blanks only") << "   " << notInteger;
-        QTest::newRow("trailing letter") << "12a" << notInteger;
-        QTest::newRow("blank inside") << "1 2" << notInteger;
-        QTest::newRow("sign alone") << "-" << notInteger;
-        QTest::newRow("negative") << "-1" << outOfRange;
-        QTest::newRow("one too many") << "10000" << outOfRange;
-        QTest::newRow("far too many") << "99999999999999999999999" << outOfRange;
+        QTest::newRow("empty") << "" << notInteger << false;
+        QTest::newRow("blanks only") << "   " << notInteger << false;
+        QTest::newRow("trailing letter") << "12a" << notInteger << false;
+        QTest::newRow("trailing letter, Enter in the field") << "12a" << notInteger << true;
+        QTest::newRow("blank inside") << "1 2" << notInteger << false;
+        QTest::newRow("sign alone") << "-" << notInteger << false;
+        QTest::newRow("negative") << "-1" << outOfRange << false;
+        QTest::newRow("one too many") << "10000" << outOfRange << false;
+        QTest::newRow("far too many") << "99999999999999999999999" << outOfRange << false;
     }
     void okRefusesAnythingElseAndStaysOpen()
     {
         QFETCH(QString, entry);
         QFETCH(QString, warning);
+        QFETCH(bool, byEnter);
         CModalBoxCatcher boxes;
         CSelectMapDlg dlg;
         dlg.m_nMap = 3;
         QVERIFY(ShowActive(dlg));
+        const auto pressOk = [&] {
+            if (byEnter)
+                QTest::keyClick(dlg.m_pEdit, Qt::Key_Return);
+            else
+                QTest::mouseClick(dlg.m_pOk, Qt::LeftButton);
+        };
         dlg.m_pEdit->setText(entry);
-        QTest::mouseClick(dlg.m_pOk, Qt::LeftButton);
+        pressOk();
 
         QCOMPARE(boxes.m_boxes.size(), size_t(1));
         QCOMPARE(boxes.m_boxes[0].text, warning);
@@ -108,52 +117,34 @@ private slots:
 
         // Put right, the same dialog then takes it.
         dlg.m_pEdit->setText(QStringLiteral("8"));
-        QTest::mouseClick(dlg.m_pOk, Qt::LeftButton);
+        pressOk();
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.m_nMap, 8);
         QCOMPARE(boxes.m_boxes.size(), size_t(1));
     }
 
-    void enterInTheFieldIsOk()
+    // Cancel, clicked or pressed with Enter when it has the focus (as in every
+    // dialog of the desktop), closes the dialog without reading the field.
+    void cancelReadsNothing_data()
     {
-        CModalBoxCatcher boxes;
-        CSelectMapDlg dlg;
-        QVERIFY(ShowActive(dlg));
-        dlg.m_pEdit->setText(QStringLiteral("12a"));
-        QTest::keyClick(dlg.m_pEdit, Qt::Key_Return);
-        QCOMPARE(boxes.m_boxes.size(), size_t(1));
-        QVERIFY(dlg.isVisible());
-        dlg.m_pEdit->setText(QStringLiteral("12"));
-        QTest::keyClick(dlg.m_pEdit, Qt::Key_Return);
-        QVERIFY(!dlg.isVisible());
-        QCOMPARE(dlg.m_nMap, 12);
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("Enter on the focused Cancel") << true;
     }
-
     void cancelReadsNothing()
     {
-        CModalBoxCatcher boxes;
-        CSelectMapDlg dlg;
-        dlg.m_nMap = 42;
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        dlg.m_pEdit->setText(QStringLiteral("12a"));
-        QTest::mouseClick(dlg.m_pCancel, Qt::LeftButton);
-        QVERIFY(boxes.m_boxes.empty());
-        QVERIFY(!dlg.isVisible());
-        QCOMPARE(dlg.result(), int(QDialog::Rejected));
-        QCOMPARE(dlg.m_nMap, 42);
-    }
-
-    // As in every dialog of the desktop, Enter presses the focused button.
-    void enterOnTheFocusedCancelCancels()
-    {
+        QFETCH(bool, byEnter);
         CModalBoxCatcher boxes;
         CSelectMapDlg dlg;
         dlg.m_nMap = 42;
         QVERIFY(ShowActive(dlg));
         dlg.m_pEdit->setText(QStringLiteral("12a"));
-        dlg.m_pCancel->setFocus();
-        QTest::keyClick(dlg.m_pCancel, Qt::Key_Return);
+        if (byEnter) {
+            dlg.m_pCancel->setFocus();
+            QTest::keyClick(dlg.m_pCancel, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(dlg.m_pCancel, Qt::LeftButton);
+        }
         QVERIFY(boxes.m_boxes.empty());
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));

@@ -16,6 +16,7 @@
 // followed here on its own: a map nobody recorded keeps its record byte for
 // byte, and a recorded map holds what its recordings make of the record it had.
 
+#include "RecordsTestHelpers.h"
 #include "board/CBoard.h"
 #include "records/SolutionFile.h"
 
@@ -255,7 +256,7 @@ void Play(CBoard& board, int nMap, uint8_t ops, uint8_t lengths, CModel* pModel,
         bool bMayChange = false;
         switch (op) {
         case 0:
-            board.m_pushHistory = MakeList(n, static_cast<uint8_t>(nMap));
+            records_test::SetPlayerPushes(board, MakeList(n, static_cast<uint8_t>(nMap)));
             offered.emplace(false, Entries(board.m_pushHistory));
             board.RecordSolution(board.m_pushHistory);
             bMayChange = !bHadSolverRecord && (!bHadRecord || n < nHadPushes);

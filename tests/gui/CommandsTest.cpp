@@ -83,9 +83,13 @@ class CommandsTest : public QObject {
         QVERIFY(check(ID_EDIT_UNDO, false));
         QVERIFY(check(ID_OPTION_PROMPT, true, true));
 
-        // A push makes Undo available, on the menu and the toolbar at once.
-        game.m_board.m_bCanUndo = 1;
-        game.m_pFrame->UpdateCommandUI();
+        // A push makes Undo available, on the menu and the toolbar at once. The
+        // push is made in a corridor laid under the same map number, so that it
+        // stands on no catalogue map's layout and leaves the map unfinished.
+        game.LoadRows({"++++++", "+^# .+", "++++++"}, map);
+        QVERIFY(check(ID_EDIT_UNDO, false));
+        game.Key(Qt::Key_Right);
+        QCOMPARE(game.m_board.m_objects[3][1], CELL_BOX);
         QVERIFY(check(ID_EDIT_UNDO, true));
 
         game.m_pFrame->ExecuteCommand(ID_OPTION_PROMPT);
@@ -241,7 +245,7 @@ class CommandsTest : public QObject {
         QCOMPARE(game.m_pFrame->windowTitle(), QStringLiteral("Voskel Dorrin - Map %1/134").arg(loaded));
         if (message) {
             QCOMPARE(game.m_platform.m_messages.size(), size_t(1));
-            const CRecordedMessage& m = game.m_platform.m_messages[0];
+            const CShownMessage& m = game.m_platform.m_messages[0];
             QCOMPARE(m.text, std::string("can not file the map you want."));
             QCOMPARE(m.caption, std::string("ERROR"));
             QCOMPARE(m.icon, MSGICON_EXCLAMATION);
@@ -278,14 +282,17 @@ class CommandsTest : public QObject {
     {
         CGameHarness game;
         QVERIFY(!game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
+        // What a search does with the list it found: file it, then tell.
+        bool bFiled = false;
         std::thread solver([&] {
-            {
-                std::lock_guard<std::mutex> lock(game.m_board.m_recordsLock);
-                game.m_board.m_bNoRecord = 0;
-            }
-            Platform().CommandStateChanged();
+            CPushList list;
+            list.push_back(std::make_unique<CPushEntry>(CPushEntry{4, 4, 4, 5}));
+            bFiled = game.m_board.RecordSolverSolution(list, 1);
+            if (bFiled)
+                Platform().CommandStateChanged();
         });
         solver.join();
+        QVERIFY(bFiled);
         // Nothing has reached the window yet: the change waits in the queue.
         QVERIFY(!game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
         QTRY_VERIFY(game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());

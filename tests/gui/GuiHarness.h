@@ -11,6 +11,7 @@
 #include "app/GameArt.h"
 #include "board/CBoard.h"
 #include "fakes/MapCodes.h"
+#include "fakes/RecordingPlatform.h"
 #include "platform/qt/CQtPlatform.h"
 
 #include <QAction>
@@ -29,74 +30,9 @@
 #include <string>
 #include <vector>
 
-struct CRecordedMessage {
-    IWindow* pOwner;
-    std::string text;
-    std::string caption;
-    MsgIcon icon;
-};
-
-class CRecordingPlatform : public CQtPlatform {
-  public:
-    void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
-    {
-        m_messages.push_back({owner, text, caption, icon});
-    }
-    void Sleep(int ms) override
-    {
-        m_sleeps.push_back(ms);
-        if (m_onSleep)
-            m_onSleep(ms);
-    }
-    bool OpenUrl(const std::string& url) override
-    {
-        m_urls.push_back(url);
-        return true;
-    }
-    // Solver threads are kept, not run: the tests look at the window alone.
-    void StartThread(std::function<void()> fn) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_threads.push_back(std::move(fn));
-    }
-    size_t ThreadCount()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_threads.size();
-    }
-    // The body of the latest thread asked for (the search of the map loaded
-    // last), for a test to run where it likes.
-    std::function<void()> LastThread()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_threads.empty() ? std::function<void()>() : m_threads.back();
-    }
-
-    // The beeps heard so far, from whichever thread.
-    std::vector<BeepTone> Beeps()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_beeps;
-    }
-
-    std::vector<CRecordedMessage> m_messages;
-    std::vector<int> m_sleeps;
-    std::vector<std::string> m_urls;
-    std::function<void(int)> m_onSleep; // called on every pause, after it is noted
-
-  protected:
-    // Noted, not played.
-    void SoundBeep(BeepTone tone) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_beeps.push_back(tone);
-    }
-
-  private:
-    std::mutex m_mutex;
-    std::vector<std::function<void()>> m_threads;
-    std::vector<BeepTone> m_beeps;
-};
+// The real Qt platform, so that a command-state change still travels as a
+// queued call, with messages, beeps, pauses, threads and links recorded.
+using CGuiPlatform = CRecordingPlatform<CQtPlatform>;
 
 // Deals with the modal dialogs a command opens: a short polling timer finds
 // the active modal widget and hands it to the handler, which closes it. A
@@ -154,11 +90,7 @@ class CGameHarness {
     void LoadRows(const std::vector<std::string>& rows, int nMap)
     {
         const std::string codes = MapCodes(rows);
-        m_board.FillLayers(codes.c_str());
-        m_board.ClearPushes();
-        m_board.MarkDeadSquares();
-        m_board.m_bCanUndo = 0;
-        m_board.m_nDemoStep = 0;
+        m_board.SetUpMap(codes.c_str());
         {
             std::lock_guard<std::mutex> lock(m_board.m_recordsLock);
             m_board.m_nMap = nMap;
@@ -194,7 +126,7 @@ class CGameHarness {
         QTest::mouseClick(m_pView, button, Qt::NoModifier, point);
     }
 
-    CRecordingPlatform m_platform;
+    CGuiPlatform m_platform;
     CBoard m_board;
     CGameApp m_app;
     CMainFrame* m_pFrame = nullptr;

@@ -69,7 +69,7 @@ class InputTest : public QObject {
     static void ExpectMessage(CGameHarness& game, const std::string& text, MsgIcon icon)
     {
         QCOMPARE(game.m_platform.m_messages.size(), size_t(1));
-        const CRecordedMessage& m = game.m_platform.m_messages[0];
+        const CShownMessage& m = game.m_platform.m_messages[0];
         QCOMPARE(m.text, text);
         QCOMPARE(m.caption, std::string("ERROR"));
         QCOMPARE(m.icon, icon);

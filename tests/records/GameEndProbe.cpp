@@ -44,9 +44,9 @@ void RecordMap5(CBoard& board)
 {
     board.m_nMap = 5;
     board.FindRecord(5);
-    board.m_pushHistory.clear();
+    board.ClearPushes();
     for (int8_t i = 0; i < 3; ++i)
-        board.m_pushHistory.push_back(std::make_unique<CPushEntry>(CPushEntry{i, 1, int8_t(i + 1), 1}));
+        board.AddPush(i, 1, int8_t(i + 1), 1);
     board.RecordSolution(board.m_pushHistory);
 }
 

@@ -22,7 +22,8 @@
 // permissions apply; exits 77 with a "skip|<reason>" line when that fails.
 
 #include "board/CBoard.h"
-#include "platform/Platform.h"
+#include "core/RecordsTestHelpers.h"
+#include "fakes/RecordingPlatform.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,21 +61,22 @@ const char* IconName(MsgIcon icon)
     return "?";
 }
 
-class CPrintingPlatform : public IPlatform {
+// The tests' recording platform, which also prints each message and beep for
+// the parent test to read. Threads are kept and never run: no solver here.
+class CPrintingPlatform : public CRecordingPlatform<IPlatform> {
   public:
     void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
     {
+        CRecordingPlatform::MessageBox(owner, text, caption, icon);
         std::printf("box|%s|%s|%s|%s\n", owner ? "view" : "null", IconName(icon), caption.c_str(), text.c_str());
         std::fflush(stdout);
     }
     void Beep(BeepTone tone) override
     {
+        CRecordingPlatform::Beep(tone);
         std::printf("beep|%s\n", ToneName(tone));
         std::fflush(stdout);
     }
-    void Sleep(int) override {}
-    bool OpenUrl(const std::string&) override { return false; }
-    void StartThread(std::function<void()>) override {} // no solver in the probe
 };
 
 [[noreturn]] void Skip(const char* reason)
@@ -108,7 +110,7 @@ void Record(CBoard& board, int nMap, int n, bool bSolver)
     if (bSolver) {
         board.RecordSolution(list);
     } else {
-        board.m_pushHistory = std::move(list);
+        records_test::SetPlayerPushes(board, list);
         board.RecordSolution(board.m_pushHistory);
     }
 }

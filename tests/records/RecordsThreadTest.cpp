@@ -2,6 +2,7 @@
 // copies and the write-back from two threads at once leave the buffer whole,
 // with at most one record per map. Runs under ThreadSanitizer too.
 
+#include "RecordsTestHelpers.h"
 #include "SolutionFileTestHelpers.h"
 #include "WholeRecords.h"
 
@@ -72,7 +73,7 @@ TEST(RecordsThreadTest, SolverAndPlayerRecordingAtOnceKeepOneWholeRecordPerMap)
         SwitchMap(board, 1 + j % 4);
         std::vector<CPushEntry> entries;
         board.CopyCurrentRecordEntries(entries);
-        board.m_pushHistory = MakeList(1 + (j * 13) % 40, j);
+        records_test::SetPlayerPushes(board, MakeList(1 + (j * 13) % 40, j));
         board.RecordSolution(board.m_pushHistory);
     }
     bDone.store(true);
@@ -101,7 +102,7 @@ TEST(RecordsThreadTest, TheWriteBackNeverCatchesARecordingHalfWay)
             const int nMap = 1 + i % MAP_COUNT;
             SwitchMap(board, nMap);
             // Ever shorter lists, so every round replaces a record and moves the tail.
-            board.m_pushHistory = MakeList(200 - static_cast<size_t>(i / MAP_COUNT) % 200, i);
+            records_test::SetPlayerPushes(board, MakeList(200 - static_cast<size_t>(i / MAP_COUNT) % 200, i));
             board.RecordSolution(board.m_pushHistory);
         }
     });
