@@ -7,7 +7,7 @@
 //   ld_design random W H BOXES SEED TRIES [options]
 //   ld_design frames FILE BOXES SEED TRIES [options]   (BOXES 0: as many as the frame's targets)
 //   ld_design show FILE      each frame with its dead ('*') and blind ('X') cells
-//   ld_design recheck FILE   the candidates whose kept mark the pass indeed leaves alone
+//   ld_design remeasure FILE the candidates measured again with today's figures (kept marks rechecked)
 // options: --cap N (positions of the backward search), --sym S (0 none, 1 mirror, 2 half turn),
 //          --wall SHARE, --min-depth D, --keep-blind (leave one blind spot, to be stored as a mark),
 //          --store (targets as one patch), --scatter (targets anywhere),
@@ -221,6 +221,53 @@ void Design(const Frame& frame, std::vector<int> targets, const Options& o, std:
     }
 }
 
+// A candidate's head line with its corridor share, straight store and blind
+// spots measured again; empty when the map is damaged or its kept mark is one
+// the pass sets.
+std::string Remeasured(std::string head, const DesignMap& m)
+{
+    if (m.h < 3 || m.w < 3)
+        return {};
+    for (const std::string& r : m.rows)
+        if (static_cast<int>(r.size()) != m.w)
+            return {};
+    int keeper = -1;
+    for (int c = 0; c < m.w * m.h; ++c)
+        if (m.At(c) == '^')
+            keeper = c;
+    if (keeper < 0)
+        return {};
+    const Terrain t = GameTerrain(m);
+    const size_t at = head.find(" keptat=");
+    if (at != std::string::npos && head.find(" kept=1") != std::string::npos) {
+        int kx = -1, ky = -1;
+        std::sscanf(head.c_str() + at + 8, "%d,%d", &kx, &ky);
+        if (kx < 0 || ky < 0 || kx >= m.w || ky >= m.h || t.passOnly[ky * m.w + kx] || m.rows[ky][kx] != '*')
+            return {};
+    }
+    const Figures f = Measure(m, t, {}, nullptr);
+    const int blind = static_cast<int>(BlindSpots(m).size());
+    char value[32];
+    auto replace = [&](const char* name, const char* text) {
+        const std::string key = std::string(" ") + name + "=";
+        const size_t from = head.find(key);
+        if (from == std::string::npos) {
+            head += key + text;
+            return;
+        }
+        const size_t end = head.find(' ', from + 1);
+        head.replace(from + key.size(), (end == std::string::npos ? head.size() : end) - from - key.size(), text);
+    };
+    std::snprintf(value, sizeof value, "%.3f", f.corridor);
+    replace("corr", value);
+    std::snprintf(value, sizeof value, "%d", f.straightStore);
+    replace("store", value);
+    std::snprintf(value, sizeof value, "%d", blind);
+    replace("blind", value);
+    replace("strict", value);
+    return head;
+}
+
 bool ParseOptions(int argc, char** argv, int from, Options& o)
 {
     for (int i = from; i < argc; ++i) {
@@ -297,9 +344,11 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    if (mode == "recheck") {
-        // Candidates that keep a mark the pass would not set, read back: only
-        // those whose kept cell the pass indeed leaves alone are printed again.
+    if (mode == "remeasure") {
+        // Candidate files read back and measured again with today's figures
+        // (corridor share, straight store, blind spots), so that files written
+        // by older versions are judged like new ones. A candidate that keeps a
+        // mark is dropped when the pass marks its kept cell after all.
         std::ifstream in(argv[2]);
         std::string line, head;
         std::vector<std::string> block;
@@ -314,18 +363,15 @@ int main(int argc, char** argv)
             block.push_back(line);
             if (line.rfind("sol ", 0) != 0)
                 continue;
-            const size_t at = head.find(" keptat=");
-            int kx = -1, ky = -1;
-            if (at != std::string::npos && head.find(" kept=1") != std::string::npos)
-                std::sscanf(head.c_str() + at + 8, "%d,%d", &kx, &ky);
             DesignMap m;
             for (const std::string& r : block)
                 if (r.rfind("idea ", 0) != 0 && r.rfind("sol ", 0) != 0)
                     m.rows.push_back(r);
             m.h = static_cast<int>(m.rows.size());
             m.w = m.h ? static_cast<int>(m.rows[0].size()) : 0;
-            if (kx >= 0 && m.h && !GameTerrain(m).passOnly[ky * m.w + kx] && m.rows[ky][kx] == '*') {
-                std::printf("%s\n", head.c_str());
+            const std::string fields = Remeasured(head, m);
+            if (!fields.empty()) {
+                std::printf("%s\n", fields.c_str());
                 for (const std::string& r : block)
                     std::printf("%s\n", r.c_str());
                 std::printf("\n");

@@ -3,6 +3,9 @@
 
 usage: select_catalogue.py 'CANDIDATE_GLOB' MAPS_IN SOLUTIONS_IN MAPS_OUT SOLUTIONS_OUT [REPORT_OUT]
 
+Candidate files written by an older ld_design should go through
+`ld_design remeasure FILE` first, so that every figure is today's.
+
 The written-out maps of MAPS_IN and their solutions stay as they are. Every
 other number gets a candidate: the designed maps climb one after the other
 in the built-in search's state count, from the first designed map to the
@@ -185,37 +188,10 @@ def sharpness(c):
     return q
 
 
-def straight_store(rows):
-    """Longest run of targets along a row or column, each closed on one side
-    across the line at least, three or more of them on both sides."""
-    h, w = len(rows), len(rows[0])
-    best = 0
-    for horizontal in (True, False):
-        lines = rows if horizontal else [''.join(r[x] for r in rows) for x in range(w)]
-        for k, line in enumerate(lines):
-            run, both = 0, 0
-            for i, ch in enumerate(line + '+'):
-                closed = 0
-                if ch in '.@$':
-                    if horizontal:
-                        a, b = rows[k - 1][i], rows[k + 1][i]
-                    else:
-                        a, b = rows[i][k - 1], rows[i][k + 1]
-                    closed = is_wall(a) + is_wall(b)
-                if ch in '.@$' and closed > 0:
-                    run += 1
-                    both += closed == 2
-                    continue
-                if both >= 3:
-                    best = max(best, run)
-                run, both = 0, 0
-    return best
-
-
 def shape_ok(c):
     return (6 <= c['w'] <= 18 and 6 <= c['h'] <= 12 and 3 <= c['boxes'] <= 16 and c['pushes'] >= 8
             and c['corr'] <= MAX_CORRIDOR and c['blind'] == 0 and c['strict'] == 0
-            and straight_store(c['rows']) <= 3)
+            and c['store'] <= 3)   # the design figures' straight store, as ld_design (remeasure) writes it
 
 
 def usable(c):
