@@ -28,6 +28,7 @@ AT_MAPS = 53                     # designed maps with a box on a target
 CLASS_COUNTS = {'nl': 36, 'nH': 62, 'Wl': 3, 'WH': 18}   # narrower than 10 / lower than 8
 SMALL_UNTIL = 50                 # narrow low maps fill the first places of the climb
 BEYOND = 10                      # maps beyond the built-in search's pool, at the end
+BEYOND_MIN_PUSHES = 30           # beyond the pool by depth of play, not by a wide floor of many boxes
 FIRST_STATES, LAST_STATES = 1.85, 5.15   # log10 of the states at the ends of the climb
 MAX_OVERLAP = 0.80               # shared floor over joint floor, with every chosen map
 MAX_CORRIDOR = 0.38
@@ -203,7 +204,7 @@ def write_motifs(by_number, path):
         c = by_number[n]
         if not c['motif']:
             continue
-        if c['idea']:
+        if c['idea'] and c['motif'] == c['idea']:
             rows.append((n, ideas.get(c['frame'], c['idea'])))
         else:
             more[c['motif']].append(n)
@@ -293,7 +294,7 @@ def main():
             beyond.append(c)
         elif usable(c) and c['solves']:
             pool.append(c)
-        elif usable(c) and not c['solves'] and c['states'] >= GAME_POOL:
+        elif usable(c) and not c['solves'] and c['states'] >= GAME_POOL and c['pushes'] >= BEYOND_MIN_PUSHES:
             beyond.append(c)
     print('candidates: %d usable within the pool, %d beyond, %d for map %d' % (len(pool), len(beyond), len(lasts), LAST),
           file=sys.stderr)
