@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Chooses the designed maps from ld_design's candidates and writes the catalogue.
 
-usage: select_catalogue.py 'CANDIDATE_GLOB' MAPS_IN SOLUTIONS_IN MAPS_OUT SOLUTIONS_OUT [REPORT_OUT]
+usage: select_catalogue.py 'CANDIDATE_GLOB' MAPS_IN SOLUTIONS_IN MAPS_OUT SOLUTIONS_OUT [REPORT_OUT [MOTIFS_OUT]]
+
+Candidate files written by an older ld_design should go through
+`ld_design remeasure FILE` first, so that every figure is today's.
 
 The written-out maps of MAPS_IN and their solutions stay as they are. Every
 other number gets a candidate: the designed maps climb one after the other
@@ -25,6 +28,7 @@ AT_MAPS = 53                     # designed maps with a box on a target
 CLASS_COUNTS = {'nl': 36, 'nH': 62, 'Wl': 3, 'WH': 18}   # narrower than 10 / lower than 8
 SMALL_UNTIL = 50                 # narrow low maps fill the first places of the climb
 BEYOND = 10                      # maps beyond the built-in search's pool, at the end
+BEYOND_MIN_PUSHES = 30           # beyond the pool by depth of play, not by a wide floor of many boxes
 FIRST_STATES, LAST_STATES = 1.85, 5.15   # log10 of the states at the ends of the climb
 MAX_OVERLAP = 0.80               # shared floor over joint floor, with every chosen map
 MAX_CORRIDOR = 0.38
@@ -158,16 +162,69 @@ def first_push_leaves_target(rows, sol):
     return False
 
 
+def wants_box_on_target(idea):
+    """A frame drawn round a box that starts on a target shows its idea only with that box there."""
+    return 'step off' in idea or 'leave' in idea
+
+
+TWIN = 'Twin rooms: the walls are a mirror image or a half turn of themselves, the boxes are not.'
+KEY = 'Key first push: of the opening pushes only one keeps the map solvable.'
+OFF = 'Off the target: a box that starts on a target is in the way; the fewest-push solution begins by pushing it off.'
+
+
 def motif(c):
-    if c['idea']:
+    off = c['at'] > 0 and first_push_leaves_target(c['rows'], c['sol'])
+    if c['idea'] and (off or not wants_box_on_target(c['idea'])):
         return c['idea']
     if symmetric(c['rows']):
-        return 'Twin rooms: the walls are their own mirror image, the boxes are not'
+        return TWIN
     if c['open'] >= 3 and c['openKept'] == 1:
-        return 'Key first push: of the %d opening pushes only one keeps the map solvable' % c['open']
-    if c['at'] > 0 and first_push_leaves_target(c['rows'], c['sol']):
-        return 'Off the target: the first push takes a box off its target to clear the way'
+        return KEY
+    if off:
+        return OFF
     return ''
+
+
+def frame_ideas():
+    """The drawn frames' ideas as frames.txt says them today."""
+    ideas = {}
+    path = __file__.rsplit('/', 1)[0] + '/frames.txt'
+    for line in open(path):
+        if line.startswith('frame '):
+            parts = line.split(' ', 2)
+            ideas[parts[1]] = parts[2].strip() if len(parts) > 2 else ''
+    return ideas
+
+
+def write_motifs(by_number, path):
+    """The motif maps as rows of a Markdown table, then the other maps of each generated motif."""
+    ideas = frame_ideas()
+    rows, more = [], {TWIN: [], KEY: [], OFF: []}
+    for n in sorted(by_number):
+        c = by_number[n]
+        if not c['motif']:
+            continue
+        if c['idea'] and c['motif'] == c['idea']:
+            rows.append((n, ideas.get(c['frame'], c['idea'])))
+        else:
+            more[c['motif']].append(n)
+    # A few of each generated motif in the table, spread over the catalogue.
+    for kind, count in ((KEY, 4), (OFF, 4), (TWIN, 3)):
+        nums = more[kind]
+        picks = [nums[(k * len(nums)) // count] for k in range(count)] if len(nums) >= count else list(nums)
+        for n in picks:
+            rows.append((n, kind))
+            nums.remove(n)
+    with open(path, 'w') as f:
+        f.write('| Map | Idea |\n|----:|:-----|\n')
+        for n, idea in sorted(rows):
+            f.write('| %d | %s |\n' % (n, idea.rstrip('.') + '.'))
+        f.write('\n')
+        for kind, label in ((TWIN, 'twin rooms (walls symmetric by a mirror or a half turn)'),
+                            (OFF, 'a box that starts on its target and is pushed off by the first push'),
+                            (KEY, 'a single opening push that keeps the map solvable')):
+            if more[kind]:
+                f.write('- %s: %s\n' % (label, ', '.join(str(n) for n in more[kind])))
 
 
 def sharpness(c):
@@ -185,37 +242,10 @@ def sharpness(c):
     return q
 
 
-def straight_store(rows):
-    """Longest run of targets along a row or column, each closed on one side
-    across the line at least, three or more of them on both sides."""
-    h, w = len(rows), len(rows[0])
-    best = 0
-    for horizontal in (True, False):
-        lines = rows if horizontal else [''.join(r[x] for r in rows) for x in range(w)]
-        for k, line in enumerate(lines):
-            run, both = 0, 0
-            for i, ch in enumerate(line + '+'):
-                closed = 0
-                if ch in '.@$':
-                    if horizontal:
-                        a, b = rows[k - 1][i], rows[k + 1][i]
-                    else:
-                        a, b = rows[i][k - 1], rows[i][k + 1]
-                    closed = is_wall(a) + is_wall(b)
-                if ch in '.@$' and closed > 0:
-                    run += 1
-                    both += closed == 2
-                    continue
-                if both >= 3:
-                    best = max(best, run)
-                run, both = 0, 0
-    return best
-
-
 def shape_ok(c):
     return (6 <= c['w'] <= 18 and 6 <= c['h'] <= 12 and 3 <= c['boxes'] <= 16 and c['pushes'] >= 8
             and c['corr'] <= MAX_CORRIDOR and c['blind'] == 0 and c['strict'] == 0
-            and straight_store(c['rows']) <= 3)
+            and c['store'] <= 3)   # the design figures' straight store, as ld_design (remeasure) writes it
 
 
 def usable(c):
@@ -243,6 +273,7 @@ def spread(count, slots):
 def main():
     pattern, maps_in, sols_in, maps_out, sols_out = sys.argv[1:6]
     report_out = sys.argv[6] if len(sys.argv) > 6 else None
+    motifs_out = sys.argv[7] if len(sys.argv) > 7 else None
     header, old = read_catalogue(maps_in)
     old_sols = dict(line.split() for line in open(sols_in) if line.strip())
     cands = parse(pattern)
@@ -263,7 +294,7 @@ def main():
             beyond.append(c)
         elif usable(c) and c['solves']:
             pool.append(c)
-        elif usable(c) and not c['solves'] and c['states'] >= GAME_POOL:
+        elif usable(c) and not c['solves'] and c['states'] >= GAME_POOL and c['pushes'] >= BEYOND_MIN_PUSHES:
             beyond.append(c)
     print('candidates: %d usable within the pool, %d beyond, %d for map %d' % (len(pool), len(beyond), len(lasts), LAST),
           file=sys.stderr)
@@ -370,10 +401,8 @@ def main():
     reserved = {}
     drawn = {}
     for c in pool:
-        # A frame drawn round a box that starts on a target shows its idea only with that box there.
-        wants_box_on_target = 'step off' in c['idea'] or 'leave' in c['idea']
-        if wants_box_on_target and not (c['at'] > 0 and first_push_leaves_target(c['rows'], c['sol'])):
-            continue
+        if c['idea'] and c['motif'] != c['idea']:
+            continue   # drawn round a box on a target that this candidate lacks
         if c['idea'] and c['boxes'] < 16 and (c['frame'] not in drawn or c['q'] > drawn[c['frame']]['q']):
             drawn[c['frame']] = c
     def typical_pushes(lstates):
@@ -453,6 +482,8 @@ def main():
     by_number = {numbers[i]: c for i, c in chosen.items()}
     thin_marks(by_number)
     write(header, old, old_sols, by_number, maps_out, sols_out)
+    if motifs_out:
+        write_motifs(by_number, motifs_out)
     if report_out:
         with open(report_out, 'w') as f:
             for n in sorted(by_number):
