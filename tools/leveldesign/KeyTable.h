@@ -17,6 +17,19 @@ class CKeyTable {
     int Size() const { return static_cast<int>(m_keys.size() / m_nKeySize); }
     const uint8_t* Key(int i) const { return &m_keys[static_cast<size_t>(i) * m_nKeySize]; }
 
+    // The index of an equal key, or -1 when there is none.
+    int Find(const uint8_t* key) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+            const int i = m_slots[s];
+            if (i < 0)
+                return -1;
+            if (std::memcmp(Key(i), key, m_nKeySize) == 0)
+                return i;
+        }
+    }
+
     // The index of an equal key, or -1 after appending the key.
     int FindOrAdd(const uint8_t* key)
     {

@@ -6,59 +6,8 @@
 namespace design {
 
 PullTree::PullTree(const Terrain& t)
-    : m_t(t), m_boxes(static_cast<int>(t.boxes.size())), m_keySize(2 * (m_boxes + 1))
+    : m_t(t), m_boxes(static_cast<int>(t.boxes.size())), m_keySize(2 * (m_boxes + 1)), m_table(m_keySize)
 {
-    m_slots.assign(1 << 16, -1);
-}
-
-uint64_t PullTree::Hash(const uint8_t* key) const
-{
-    uint64_t h = 1469598103934665603ull;
-    for (int i = 0; i < m_keySize; ++i)
-        h = (h ^ key[i]) * 1099511628211ull;
-    return h ^ (h >> 29);
-}
-
-void PullTree::Grow()
-{
-    std::vector<int32_t> slots(m_slots.size() * 2, -1);
-    const size_t mask = slots.size() - 1;
-    for (int i = 0; i < Size(); ++i) {
-        size_t s = Hash(Key(i)) & mask;
-        while (slots[s] >= 0)
-            s = (s + 1) & mask;
-        slots[s] = i;
-    }
-    m_slots.swap(slots);
-}
-
-int PullTree::Lookup(const uint8_t* key) const
-{
-    const size_t mask = m_slots.size() - 1;
-    for (size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
-        const int i = m_slots[s];
-        if (i < 0)
-            return -1;
-        if (std::memcmp(Key(i), key, m_keySize) == 0)
-            return i;
-    }
-}
-
-int PullTree::FindOrAdd(const uint8_t* key)
-{
-    if (static_cast<size_t>(Size() + 1) * 2 >= m_slots.size())
-        Grow();
-    const size_t mask = m_slots.size() - 1;
-    for (size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
-        const int i = m_slots[s];
-        if (i < 0) {
-            m_slots[s] = Size();
-            m_keys.insert(m_keys.end(), key, key + m_keySize);
-            return -1;
-        }
-        if (std::memcmp(Key(i), key, m_keySize) == 0)
-            return i;
-    }
 }
 
 // Cells are stored as two bytes, so maps up to the grid's full size fit.
@@ -95,7 +44,7 @@ std::vector<int> PullTree::Boxes(int s) const
 {
     std::vector<int> out(m_boxes);
     for (int i = 0; i < m_boxes; ++i)
-        out[i] = GetCell(Key(s) + 2 * i);
+        out[i] = GetCell(m_table.Key(s) + 2 * i);
     return out;
 }
 
@@ -105,7 +54,7 @@ std::vector<int> PullTree::Region(int s) const
     for (int c : Boxes(s))
         occ[c] = 1;
     std::vector<int> cells;
-    Flood(occ, GetCell(Key(s) + 2 * m_boxes), &cells);
+    Flood(occ, GetCell(m_table.Key(s) + 2 * m_boxes), &cells);
     std::sort(cells.begin(), cells.end());
     return cells;
 }
@@ -129,7 +78,7 @@ int PullTree::Find(const std::vector<int>& boxes, int keeper) const
     for (int i = 0; i < m_boxes; ++i)
         PutCell(&key[2 * i], sorted[i]);
     PutCell(&key[2 * m_boxes], Flood(occ, keeper, nullptr));
-    return Lookup(key.data());
+    return m_table.Find(key.data());
 }
 
 void PullTree::AddRoot(const std::vector<int>& sorted, int regionCell)
@@ -138,7 +87,7 @@ void PullTree::AddRoot(const std::vector<int>& sorted, int regionCell)
     for (int i = 0; i < m_boxes; ++i)
         PutCell(&key[2 * i], sorted[i]);
     PutCell(&key[2 * m_boxes], regionCell);
-    if (FindOrAdd(key.data()) >= 0)
+    if (m_table.FindOrAdd(key.data()) >= 0)
         return;
     m_parent.push_back(-1);
     m_depth.push_back(0);
@@ -195,7 +144,7 @@ void PullTree::Expand(long cap)
         std::fill(occ.begin(), occ.end(), 0);
         for (int c : boxes)
             occ[c] = 1;
-        Flood(occ, GetCell(Key(cursor) + 2 * m_boxes), &cells);
+        Flood(occ, GetCell(m_table.Key(cursor) + 2 * m_boxes), &cells);
         std::fill(region.begin(), region.end(), 0);
         for (int c : cells)
             region[c] = 1;
@@ -217,7 +166,7 @@ void PullTree::Expand(long cap)
                 for (int j = 0; j < m_boxes; ++j)
                     PutCell(&key[2 * j], next[j]);
                 PutCell(&key[2 * m_boxes], lo);
-                if (FindOrAdd(key.data()) >= 0)
+                if (m_table.FindOrAdd(key.data()) >= 0)
                     continue;
                 m_parent.push_back(cursor);
                 m_depth.push_back(static_cast<uint16_t>(m_depth[cursor] + 1));

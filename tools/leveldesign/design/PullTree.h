@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DesignMap.h"
+#include "KeyTable.h"
 
 #include <cstdint>
 #include <vector>
@@ -41,17 +42,11 @@ private:
     void Expand(long cap);
     void AddRoot(const std::vector<int>& sorted, int regionCell);
     int Flood(const std::vector<char>& occupied, int start, std::vector<int>* cells) const;
-    int FindOrAdd(const uint8_t* key);   // -1 after adding
-    int Lookup(const uint8_t* key) const;
-    uint64_t Hash(const uint8_t* key) const;
-    void Grow();
-    const uint8_t* Key(int s) const { return &m_keys[static_cast<size_t>(s) * m_keySize]; }
 
     const Terrain& m_t;
     int m_boxes;
     int m_keySize;
-    std::vector<uint8_t> m_keys;
-    std::vector<int32_t> m_slots;
+    ld::CKeyTable m_table;   // every position's key, in the order found
     std::vector<int32_t> m_parent;
     std::vector<uint16_t> m_depth;
     std::vector<Push> m_push;   // the forward push from s towards its parent
