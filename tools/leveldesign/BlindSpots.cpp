@@ -18,18 +18,7 @@ void SidesInRegion(const CBoard& board, int bx, int by, int side, bool sides[4])
     std::vector<bool> seen(MAP_CELLS, false);
     seen[CellOf(bx, by)] = true; // the box
     const int sx = bx + DIRECTIONS[side].dx, sy = by + DIRECTIONS[side].dy;
-    std::vector<int> queue{CellOf(sx, sy)};
-    seen[queue[0]] = true;
-    for (size_t i = 0; i < queue.size(); ++i) {
-        const int x = queue[i] % GRID_COLS, y = queue[i] / GRID_COLS;
-        for (const CDirection& d : DIRECTIONS) {
-            const int nx = x + d.dx, ny = y + d.dy;
-            if (IsOpen(board, nx, ny) && !seen[CellOf(nx, ny)]) {
-                seen[CellOf(nx, ny)] = true;
-                queue.push_back(CellOf(nx, ny));
-            }
-        }
-    }
+    FloodOpen(board, sx, sy, seen);
     for (int d = 0; d < 4; ++d) {
         const int nx = bx + DIRECTIONS[d].dx, ny = by + DIRECTIONS[d].dy;
         sides[d] = IsOpen(board, nx, ny) && seen[CellOf(nx, ny)];

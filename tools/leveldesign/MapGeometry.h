@@ -17,6 +17,11 @@ inline int CellOf(int x, int y)
 // a box may stand there.
 bool IsOpen(const CBoard& board, int x, int y);
 
+// Marks in `seen` every open cell reachable from (x, y) through open cells
+// not yet marked; (x, y) itself must be open. A cell marked beforehand (a box)
+// stops the flood.
+void FloodOpen(const CBoard& board, int x, int y, std::vector<bool>& seen);
+
 // The floor the keeper can ever reach from its start: a flood through every
 // open cell, boxes left out (they move). Indexed by CellOf.
 std::vector<bool> ReachableFloor(const CBoard& board);
