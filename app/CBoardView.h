@@ -20,7 +20,7 @@ class QPainter;
 
 class CBoardView : public QWidget, public IBoardWindow, public CCmdTarget {
     Q_OBJECT
-  public:
+public:
     CBoardView(CBoard& board, QWidget* pParent);
 
     // ---- IBoardWindow
@@ -57,13 +57,13 @@ class CBoardView : public QWidget, public IBoardWindow, public CCmdTarget {
 
     CBoard& m_board;
 
-  protected:
+protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
-  private:
+private:
     CMainFrame* Frame() const;
     // Loads n, then n + nStep and so on while the board refuses and n has not
     // passed nLimit; fits and starts a solver when one loads, or says that no

@@ -10,7 +10,7 @@ class CBoard;
 class CMainFrame;
 
 class CGameApp : public CCmdTarget {
-  public:
+public:
     explicit CGameApp(CBoard& board);
     virtual ~CGameApp();
 

@@ -17,7 +17,7 @@ class QToolBar;
 
 class CMainFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
-  public:
+public:
     // pApp: where commands go that neither the view nor the frame handles.
     CMainFrame(CBoard& board, CCmdTarget* pApp);
 
@@ -52,10 +52,10 @@ class CMainFrame : public QMainWindow, public CCmdTarget {
     // Every menu item and toolbar button with its command number.
     std::vector<std::pair<QAction*, int>> m_commandActions;
 
-  protected:
+protected:
     QMenu* createPopupMenu() override;
 
-  private:
+private:
     void CreateMenu();
     void CreateToolBar();
     void CreateAccelerators();

@@ -8,7 +8,7 @@
 
 // What an enable/check query collects about one command.
 class CCmdUI {
-  public:
+public:
     explicit CCmdUI(int nID) : m_nID(nID) {}
     void Enable(bool bOn = true) { m_bEnabled = bOn; }
     void SetCheck(bool bCheck = true)
@@ -24,7 +24,7 @@ class CCmdUI {
 };
 
 class CCmdTarget {
-  public:
+public:
     virtual ~CCmdTarget() = default;
     // pCmdUI null: carry out command nID. Otherwise fill pCmdUI with its state.
     // Returns whether this target (or one it passed the number to) handles nID.

@@ -14,4 +14,3 @@ std::vector<uint32_t> LoadTileStrip();
 std::vector<QImage> LoadToolBarImages();
 // The keeper, in every size the resources hold.
 QIcon LoadAppIcon();
-

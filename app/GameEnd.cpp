@@ -45,7 +45,7 @@ void OnQuitSignal(int nSignal)
 
 // Where the messages of a write-back go once the display is gone.
 class CConsolePlatform : public IPlatform {
-  public:
+public:
     void MessageBox(IWindow*, const std::string& text, const std::string& caption, MsgIcon) override
     {
         std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());

@@ -23,7 +23,7 @@ class CBoard;
 class QSocketNotifier;
 
 class CGameEnd : public QObject {
-  public:
+public:
     explicit CGameEnd(CBoard& board);
     ~CGameEnd() override;
     CGameEnd(const CGameEnd&) = delete;
@@ -32,7 +32,7 @@ class CGameEnd : public QObject {
     // The session manager's request to save: writes the records back now.
     void OnCommitData();
 
-  private:
+private:
     void OnSignalled();
 
     CBoard& m_board;

@@ -10,7 +10,7 @@
 #include <set>
 
 class CHeldKeys {
-  public:
+public:
     // A new map is on the board: every key still held from before is stale.
     void OnMapChanged();
     // A key release anywhere in the game, with the desktop's time of it in
@@ -19,7 +19,7 @@ class CHeldKeys {
     // Whether a key press is to be acted on.
     bool AcceptPress(int nKey, bool bAutoRepeat, uint64_t nTime);
 
-  private:
+private:
     bool m_bChanged = false;                // a map change happened; repeats need a fresh press
     std::set<int> m_freshKeys;              // pressed since the last change
     std::map<int, uint64_t> m_releaseTimes; // the latest release of each key

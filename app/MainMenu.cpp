@@ -9,8 +9,7 @@
 namespace {
 
 // Two texts joined at compile time, so a menu text can name the game.
-template <size_t A, size_t B>
-constexpr std::array<char, A + B - 1> Join(const char (&a)[A], const char (&b)[B])
+template <size_t A, size_t B> constexpr std::array<char, A + B - 1> Join(const char (&a)[A], const char (&b)[B])
 {
     std::array<char, A + B - 1> out{};
     for (size_t i = 0; i + 1 < A; ++i)

@@ -78,10 +78,24 @@ void CBoard::FillLayers(const char* pCodes)
             char floor = c;
             char object = 0;
             switch (c) {
-            case CELL_BOX: floor = CELL_FLOOR; object = CELL_BOX; ++m_nBoxes; break;
-            case CELL_BOX_ON_TARGET: floor = CELL_TARGET; object = CELL_BOX; ++m_nBoxes; break;
-            case CELL_KEEPER: floor = CELL_FLOOR; object = CELL_KEEPER; break;
-            case CELL_KEEPER_ON_TARGET: floor = CELL_TARGET; object = CELL_KEEPER; break;
+            case CELL_BOX:
+                floor = CELL_FLOOR;
+                object = CELL_BOX;
+                ++m_nBoxes;
+                break;
+            case CELL_BOX_ON_TARGET:
+                floor = CELL_TARGET;
+                object = CELL_BOX;
+                ++m_nBoxes;
+                break;
+            case CELL_KEEPER:
+                floor = CELL_FLOOR;
+                object = CELL_KEEPER;
+                break;
+            case CELL_KEEPER_ON_TARGET:
+                floor = CELL_TARGET;
+                object = CELL_KEEPER;
+                break;
             default: break;
             }
             m_floor[x][y] = floor;

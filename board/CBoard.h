@@ -30,8 +30,16 @@ constexpr int BOARD_BMP_WIDTH = GRID_COLS * TILE_SIZE;  // 600
 constexpr int BOARD_BMP_HEIGHT = GRID_ROWS * TILE_SIZE; // 480
 
 // Tiles of the strip, in order.
-enum Tile { TILE_WALL, TILE_FLOOR, TILE_OUTSIDE, TILE_BOX, TILE_BOX_ON_TARGET, TILE_TARGET, TILE_KEEPER,
-            TILE_KEEPER_ON_TARGET };
+enum Tile {
+    TILE_WALL,
+    TILE_FLOOR,
+    TILE_OUTSIDE,
+    TILE_BOX,
+    TILE_BOX_ON_TARGET,
+    TILE_TARGET,
+    TILE_KEEPER,
+    TILE_KEEPER_ON_TARGET
+};
 
 class CBoard {
 public:

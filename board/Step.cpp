@@ -47,8 +47,7 @@ uint8_t CBoard::Step(int8_t dx, int8_t dy)
     if (result == MOVE_PUSHED) {
         m_objects[bx][by] = CELL_BOX;
         DrawCell(static_cast<int8_t>(bx), static_cast<int8_t>(by));
-        AddPush(static_cast<int8_t>(kx), static_cast<int8_t>(ky), static_cast<int8_t>(nx),
-                static_cast<int8_t>(ny));
+        AddPush(static_cast<int8_t>(kx), static_cast<int8_t>(ky), static_cast<int8_t>(nx), static_cast<int8_t>(ny));
     }
 
     // Completion: every target holds a box.
@@ -66,7 +65,10 @@ void CBoard::AddPush(int8_t x0, int8_t y0, int8_t x1, int8_t y1)
     m_bCanUndo = 1;
 }
 
-void CBoard::ClearPushes() { m_pushHistory.clear(); }
+void CBoard::ClearPushes()
+{
+    m_pushHistory.clear();
+}
 
 bool CBoard::Undo()
 {

@@ -82,8 +82,7 @@ int SolveAll(int nJobs)
     std::vector<int> order(MAP_COUNT);
     for (int i = 0; i < MAP_COUNT; ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return inputs[a].nBoxes > inputs[b].nBoxes; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return inputs[a].nBoxes > inputs[b].nBoxes; });
     std::vector<CSolveResult> results(MAP_COUNT);
     std::vector<bool> done(MAP_COUNT, false);
     std::mutex mutex;

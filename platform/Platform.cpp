@@ -21,6 +21,12 @@ IPlatform* g_pPlatform = &g_quietPlatform;
 
 } // namespace
 
-IPlatform& Platform() { return *g_pPlatform; }
+IPlatform& Platform()
+{
+    return *g_pPlatform;
+}
 
-void SetPlatform(IPlatform* pPlatform) { g_pPlatform = pPlatform ? pPlatform : &g_quietPlatform; }
+void SetPlatform(IPlatform* pPlatform)
+{
+    g_pPlatform = pPlatform ? pPlatform : &g_quietPlatform;
+}

@@ -31,8 +31,7 @@ class IPlatform {
 public:
     virtual ~IPlatform() = default;
     // A modal box with an OK button. owner may be null (no owner window).
-    virtual void MessageBox(IWindow* owner, const std::string& text, const std::string& caption,
-                            MsgIcon icon) = 0;
+    virtual void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) = 0;
     virtual void Beep(BeepTone tone) = 0;
     // Blocks the calling thread; walks and the demonstration pause with it.
     virtual void Sleep(int ms) = 0;

@@ -38,7 +38,10 @@ const CToneSound* FindToneSound(BeepTone tone)
     return nullptr;
 }
 
-bool IsSet(const char* psz) { return psz && *psz && std::strcmp(psz, "0") != 0; }
+bool IsSet(const char* psz)
+{
+    return psz && *psz && std::strcmp(psz, "0") != 0;
+}
 
 } // namespace
 
@@ -58,10 +61,8 @@ bool PlayToneFromTheme(BeepTone tone, const std::function<SoundOutcome(const cha
 {
     for (const char* pszName : SoundEventNames(tone)) {
         switch (playName(pszName)) {
-        case SOUND_PLAYED:
-            return true;
-        case SOUND_NOT_IN_THEME:
-            break;
+        case SOUND_PLAYED: return true;
+        case SOUND_NOT_IN_THEME: break;
         case SOUND_FAILED:
             // The next name would fail the same way.
             return false;
@@ -84,4 +85,7 @@ bool SoundsSilenced(const char* pszSilent, const char* pszQtPlatform)
     return false;
 }
 
-bool SoundsSilencedByEnvironment() { return SoundsSilenced(std::getenv("VD_SILENT"), std::getenv("QT_QPA_PLATFORM")); }
+bool SoundsSilencedByEnvironment()
+{
+    return SoundsSilenced(std::getenv("VD_SILENT"), std::getenv("QT_QPA_PLATFORM"));
+}

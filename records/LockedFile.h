@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 
 class CLockedFile {
-  public:
+public:
     CLockedFile() = default;
     ~CLockedFile(); // closes the file, which lets the lock go
     CLockedFile(const CLockedFile&) = delete;
@@ -37,7 +37,7 @@ class CLockedFile {
     // The locked file's status as it was when the lock was taken.
     const struct stat& Status() const { return m_st; }
 
-  private:
+private:
     void Close();
 
     int m_fd = -1;

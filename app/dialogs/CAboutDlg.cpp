@@ -1,7 +1,7 @@
 #include "app/dialogs/CAboutDlg.h"
 
-#include "app/dialogs/CDialogUnits.h"
 #include "app/GameSettings.h"
+#include "app/dialogs/CDialogUnits.h"
 #include "app/dialogs/KeeperPortrait.h"
 #include "generated/GameInfo.h"
 
@@ -14,13 +14,12 @@ namespace {
 constexpr int DLG_WIDTH = 191;
 constexpr int DLG_HEIGHT = 157;
 
-const char* const STORY_TEXT =
-    "Dorrin keeps the old warehouse on the quay at Voskel. Every morning the carts "
-    "leave crates wherever they happen to stop, and every crate has its own marked "
-    "place on the floor. Dorrin is strong but careful: a crate can only be pushed, "
-    "never pulled, and only one at a time, so a single thoughtless push can wedge "
-    "one in a corner for good. Help Dorrin think ahead and put every crate where it "
-    "belongs.";
+const char* const STORY_TEXT = "Dorrin keeps the old warehouse on the quay at Voskel. Every morning the carts "
+                               "leave crates wherever they happen to stop, and every crate has its own marked "
+                               "place on the floor. Dorrin is strong but careful: a crate can only be pushed, "
+                               "never pulled, and only one at a time, so a single thoughtless push can wedge "
+                               "one in a corner for good. Help Dorrin think ahead and put every crate where it "
+                               "belongs.";
 
 // The name and version line; the box spaces the name out with two blanks
 // between its words.

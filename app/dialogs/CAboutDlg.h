@@ -15,8 +15,8 @@ public:
 
     // How far the panel slides, in pixels, and in how many moves each way.
     static constexpr int PANEL_HEIGHT = 160;
-    static constexpr int OPEN_MOVES = 160;  // 1 pixel each
-    static constexpr int CLOSE_MOVES = 80;  // 2 pixels each
+    static constexpr int OPEN_MOVES = 160; // 1 pixel each
+    static constexpr int CLOSE_MOVES = 80; // 2 pixels each
 
     bool m_bExpanded = false; // the story panel is shown
     CLinkStatic m_wndMail;    // the mail line

@@ -102,7 +102,10 @@ void CCongratsDlg::OnCancel()
     QDialog::reject();
 }
 
-void CCongratsDlg::reject() { OnCancel(); }
+void CCongratsDlg::reject()
+{
+    OnCancel();
+}
 
 void CCongratsDlg::mouseReleaseEvent(QMouseEvent* pEvent)
 {

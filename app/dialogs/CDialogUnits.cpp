@@ -23,11 +23,20 @@ CDialogUnits::CDialogUnits(const QFont& font)
     m_nBaseY = fm.height();
 }
 
-int CDialogUnits::X(int nUnits) const { return Scale(nUnits, m_nBaseX, 4); }
+int CDialogUnits::X(int nUnits) const
+{
+    return Scale(nUnits, m_nBaseX, 4);
+}
 
-int CDialogUnits::Y(int nUnits) const { return Scale(nUnits, m_nBaseY, 8); }
+int CDialogUnits::Y(int nUnits) const
+{
+    return Scale(nUnits, m_nBaseY, 8);
+}
 
-QRect CDialogUnits::Rect(int x, int y, int w, int h) const { return QRect(X(x), Y(y), X(w), Y(h)); }
+QRect CDialogUnits::Rect(int x, int y, int w, int h) const
+{
+    return QRect(X(x), Y(y), X(w), Y(h));
+}
 
 QFont DialogFont()
 {
@@ -37,8 +46,8 @@ QFont DialogFont()
     // vertical unit taller, and the About box, which opens a fixed 160 pixels
     // short, would then leave the top of its story panel showing.
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                                 QStringLiteral("Tinos")});
+    font.setFamilies(
+        QStringList{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
     font.setStyleHint(QFont::Serif);
     font.setPointSize(10);
     return font;

@@ -56,9 +56,10 @@ void CSelectMapDlg::accept()
     if (check != MapNumberCheck::OK) {
         // Refused: say why, then back into the field with the text selected,
         // ready to be typed over. The dialog stays open.
-        const QString text = check == MapNumberCheck::NOT_AN_INTEGER
-                                 ? QStringLiteral("Please enter an integer.")
-                                 : QStringLiteral("Please enter an integer between %1 and %2.").arg(MIN_MAP).arg(MAX_MAP);
+        const QString text =
+            check == MapNumberCheck::NOT_AN_INTEGER
+                ? QStringLiteral("Please enter an integer.")
+                : QStringLiteral("Please enter an integer between %1 and %2.").arg(MIN_MAP).arg(MAX_MAP);
         Platform().MessageBox(this, text.toStdString(), GAME_NAME, MSGICON_EXCLAMATION);
         m_pEdit->setFocus();
         m_pEdit->selectAll();

@@ -4,4 +4,7 @@
 // resource file and no path to find it.
 #include "res/keeper-portrait.xpm"
 
-QPixmap KeeperPortrait() { return QPixmap(keeper_portrait_xpm); }
+QPixmap KeeperPortrait()
+{
+    return QPixmap(keeper_portrait_xpm);
+}

@@ -9,7 +9,7 @@ class QWidget;
 
 class CQtPlatform : public QObject, public IPlatform {
     Q_OBJECT
-  public:
+public:
     explicit CQtPlatform(QObject* pParent = nullptr);
 
     // A modal box with an OK button, owned by the window owner stands for (the
@@ -31,10 +31,10 @@ class CQtPlatform : public QObject, public IPlatform {
     // A core message as a box shows it: CR LF and a lone CR become LF.
     static QString MessageText(const std::string& text);
 
-  signals:
+signals:
     void CommandsNeedUpdate();
 
-  protected:
+protected:
     // Called for every beep, on the thread that beeps.
     virtual void SoundBeep(BeepTone tone);
 };

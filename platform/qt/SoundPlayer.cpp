@@ -30,7 +30,8 @@ void RingBell()
     // The bell belongs to the display connection, which lives on the
     // user-interface thread.
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { QApplication::beep(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { QApplication::beep(); }, Qt::QueuedConnection);
 }
 
 // Owns the one libcanberra context and uses it only on its own thread.
@@ -63,8 +64,8 @@ private:
                 m_pContext = nullptr;
                 m_bContextFailed = true;
             } else {
-                ca_context_change_props(m_pContext, CA_PROP_APPLICATION_NAME, GAME_NAME,
-                                        CA_PROP_APPLICATION_ICON_NAME, GAME_PROGRAM, nullptr);
+                ca_context_change_props(m_pContext, CA_PROP_APPLICATION_NAME, GAME_NAME, CA_PROP_APPLICATION_ICON_NAME,
+                                        GAME_PROGRAM, nullptr);
             }
         }
         return m_pContext;
@@ -87,7 +88,10 @@ private:
     }
 #else
     // Built without libcanberra: the bell it is.
-    bool PlayFromTheme(BeepTone) { return false; }
+    bool PlayFromTheme(BeepTone)
+    {
+        return false;
+    }
 #endif
 };
 
@@ -116,7 +120,8 @@ public:
     void Play(BeepTone tone)
     {
         CSoundWorker* pWorker = m_pWorker;
-        QMetaObject::invokeMethod(pWorker, [pWorker, tone] { pWorker->Play(tone); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            pWorker, [pWorker, tone] { pWorker->Play(tone); }, Qt::QueuedConnection);
     }
 
 private:

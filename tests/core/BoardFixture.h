@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-
 // A map cell (x, y) as drawn: the top-left of its tile, given the board's offsets.
 using CCell = std::pair<int, int>;
 

@@ -114,12 +114,15 @@ TEST_F(BoardTest, ReplayStopsAtTheFirstMoveThatGoesOtherwise)
         int pushes;
         bool completed;
     } const cases[] = {
-        {"RR", 2, MOVE_SOLVED, 2, true},   {"dRruL", 1, MOVE_WALKED, 0, false}, // "d" walks, then "R" meets no box: a
-                                                                                // walk
-        {"d", 0, MOVE_WALKED, 0, false},   // the last move does not complete the map
-        {"rR", 0, MOVE_PUSHED, 0, false},  // a walk letter that pushes
-        {"RRr", 1, MOVE_SOLVED, 2, false}, // completed before the last move
-        {"Ru", 1, MOVE_BLOCKED, 1, false}, {"R?", 1, MOVE_BLOCKED, 1, false},   {"", 0, MOVE_SOLVED, 0, false},
+        {"RR", 2, MOVE_SOLVED, 2, true},
+        {"dRruL", 1, MOVE_WALKED, 0, false}, // "d" walks, then "R" meets no box: a
+                                             // walk
+        {"d", 0, MOVE_WALKED, 0, false},     // the last move does not complete the map
+        {"rR", 0, MOVE_PUSHED, 0, false},    // a walk letter that pushes
+        {"RRr", 1, MOVE_SOLVED, 2, false},   // completed before the last move
+        {"Ru", 1, MOVE_BLOCKED, 1, false},
+        {"R?", 1, MOVE_BLOCKED, 1, false},
+        {"", 0, MOVE_SOLVED, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moves);

@@ -36,14 +36,10 @@ struct CRoom {
 TEST_F(BoardTest, MarkingPassFindsCornersAndClosedWallRuns)
 {
     const CRoom rooms[] = {
-        {"room with a target in the bottom row",
-         {"WWWWWWW", "WDDDDDW", "WD...DW", "WD.T.DW", "WWWWWWW"}},
-        {"room with an alcove in the top wall",
-         {"---W---", "WWWDWWW", "WD...DW", "WD...DW", "WD.T.DW", "WWWWWWW"}},
-        {"room with a pillar and no target",
-         {"WWWWWWW", "WDDDDDW", "WDW..DW", "WDDDDDW", "WWWWWWW"}},
-        {"corridor walls on opposite sides only",
-         {"WWWWWWW", "WD.T.DW", "WWW.WWW", "--W.W--", "--WTW--", "--WWW--"}},
+        {"room with a target in the bottom row", {"WWWWWWW", "WDDDDDW", "WD...DW", "WD.T.DW", "WWWWWWW"}},
+        {"room with an alcove in the top wall", {"---W---", "WWWDWWW", "WD...DW", "WD...DW", "WD.T.DW", "WWWWWWW"}},
+        {"room with a pillar and no target", {"WWWWWWW", "WDDDDDW", "WDW..DW", "WDDDDDW", "WWWWWWW"}},
+        {"corridor walls on opposite sides only", {"WWWWWWW", "WD.T.DW", "WWW.WWW", "--W.W--", "--WTW--", "--WWW--"}},
     };
     for (const CRoom& room : rooms) {
         SCOPED_TRACE(room.name);

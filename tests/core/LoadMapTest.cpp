@@ -16,7 +16,8 @@ struct CExpectedLoad {
 TEST_F(BoardTest, LoadMapSetsExtentBoxesAndView)
 {
     const CExpectedLoad cases[] = {
-        {1, 8, 8, 4, 10, 8}, {4, 6, 8, 5, 10, 8}, {92, 19, 6, 6, 19, 8}, {134, 20, 16, 3, 20, 16}, {11, 12, 6, 4, 12, 8},
+        {1, 8, 8, 4, 10, 8},      {4, 6, 8, 5, 10, 8},   {92, 19, 6, 6, 19, 8},
+        {134, 20, 16, 3, 20, 16}, {11, 12, 6, 4, 12, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.map);

@@ -11,7 +11,7 @@
 using namespace records_test;
 
 class RecordsTest : public ::testing::Test {
-  protected:
+protected:
     CFakePlatform m_platform;
     CBoard m_board;
 

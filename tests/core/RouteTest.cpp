@@ -4,6 +4,7 @@ namespace {
 
 // An open room of 5 x 5 floor cells (columns and rows 1 to 5), keeper on (1, 1).
 const std::vector<std::string> kOpenRoom = {
+    // clang-format off
     "+++++++",
     "+^    +",
     "+     +",
@@ -11,6 +12,7 @@ const std::vector<std::string> kOpenRoom = {
     "+    .+",
     "+     +",
     "+++++++",
+    // clang-format on
 };
 
 std::vector<std::string> WithBox(std::vector<std::string> rows, int x, int y)
@@ -28,8 +30,14 @@ std::vector<CCell> Cells(const CRoute& route)
 }
 
 // Pixel at the centre of map cell (x, y) of the loaded board.
-int Px(const CBoard& b, int x) { return (x + b.ViewOffsetX()) * TILE_SIZE + TILE_SIZE / 2; }
-int Py(const CBoard& b, int y) { return (y + b.ViewOffsetY()) * TILE_SIZE + TILE_SIZE / 2; }
+int Px(const CBoard& b, int x)
+{
+    return (x + b.ViewOffsetX()) * TILE_SIZE + TILE_SIZE / 2;
+}
+int Py(const CBoard& b, int y)
+{
+    return (y + b.ViewOffsetY()) * TILE_SIZE + TILE_SIZE / 2;
+}
 
 } // namespace
 
@@ -74,7 +82,9 @@ TEST_F(BoardTest, ClickOnABoxWalksUpToItAndPushesItAway)
 
 TEST_F(BoardTest, ClickResultsForCellsThatLeadNowhere)
 {
-    LoadRows({
+    LoadRows(
+        {
+            // clang-format off
         "--+++++",
         "--+^ .+",
         "+++ #++",
@@ -82,7 +92,9 @@ TEST_F(BoardTest, ClickResultsForCellsThatLeadNowhere)
         "+  +* +",
         "+* .#*+",
         "+++++++",
-    }, false);
+            // clang-format on
+        },
+        false);
     struct CCase {
         const char* what;
         int px, py;
@@ -111,12 +123,14 @@ TEST_F(BoardTest, ClickResultsForCellsThatLeadNowhere)
 TEST_F(BoardTest, ClickOnABoxThatWouldLandOnADeadSquareIsRefusedAfterTheWalk)
 {
     LoadRows({
+        // clang-format off
         "+++++++",
         "+^    +",
         "+  #  +",
         "+  *  +",
         "+    .+",
         "+++++++",
+        // clang-format on
     });
     EXPECT_EQ(m_board.ClickAt(Px(m_board, 3), Py(m_board, 2)), MOVE_DEAD_SQUARE);
     EXPECT_EQ(m_board.m_nKeeperX, 3); // walked up to the box from above
@@ -127,7 +141,10 @@ TEST_F(BoardTest, ClickOnABoxThatWouldLandOnADeadSquareIsRefusedAfterTheWalk)
 namespace {
 
 // Whether (x, y) lies within the loaded map's extent.
-bool OnMap(const CBoard& b, int x, int y) { return x >= 0 && y >= 0 && x < b.m_nCols && y < b.m_nRows; }
+bool OnMap(const CBoard& b, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < b.m_nCols && y < b.m_nRows;
+}
 
 // Checks a route FindRoute gave for the start cell (x, y): a walk for the
 // keeper that begins next to it, goes one cell at a time and ends on (x, y),

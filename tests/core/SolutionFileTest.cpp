@@ -20,7 +20,7 @@ using namespace records_test;
 namespace {
 
 class SolutionFileTest : public ::testing::Test {
-  protected:
+protected:
     CFakePlatform m_platform;
     CFakeBoardWindow m_window;
     CTempDir m_dir;

@@ -15,7 +15,7 @@
 #include <vector>
 
 class CTempDir {
-  public:
+public:
     CTempDir()
     {
         char pattern[] = "/tmp/voskel-records-XXXXXX";
@@ -38,7 +38,7 @@ class CTempDir {
     const std::string& Path() const { return m_path; }
     std::string Path(const std::string& name) const { return m_path + "/" + name; }
 
-  private:
+private:
     std::string m_path;
 };
 

@@ -1,9 +1,9 @@
 // The beep tones as desktop sounds: the one table of sound-theme names, the
 // order in which a player tries them, and when the game keeps quiet.
 
+#include "platform/SoundTheme.h"
 #include "board/CBoard.h"
 #include "fakes/FakePlatform.h"
-#include "platform/SoundTheme.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,9 @@ TEST(SoundTheme, EachOutcomeHasItsOwnFirstChoice)
         const char* pszFirst;
     };
     const CCase cases[] = {
-        {BEEP_OK, "complete"},             // solution found
-        {BEEP_QUESTION, "dialog-question"}, // no solution
-        {BEEP_ERROR, "dialog-error"},       // gave up
+        {BEEP_OK, "complete"},                // solution found
+        {BEEP_QUESTION, "dialog-question"},   // no solution
+        {BEEP_ERROR, "dialog-error"},         // gave up
         {BEEP_EXCLAMATION, "dialog-warning"}, // the solution file can not be used
     };
     std::set<std::string> firsts;

@@ -10,11 +10,13 @@ namespace {
 
 // A lane with one box: keeper on (2, 2), box on (3, 2), target on (6, 2).
 const std::vector<std::string> kLane = {
+    // clang-format off
     "++++++++",
     "+      +",
     "+ ^#  .+",
     "+      +",
     "++++++++",
+    // clang-format on
 };
 
 // Three pushes to the right solve the lane.
@@ -38,8 +40,8 @@ std::string Entries(const std::vector<CPushEntry>& pushes)
 void SetRecord(CBoard& board, const std::vector<CPushEntry>& pushes, bool bSolver = false)
 {
     const std::string other = "M7\r\n{" + Entries({{1, 1, 2, 1}}) + "}\r\n";
-    const std::string mine =
-        records_test::RecordHead(board.m_nMap) + (bSolver ? "[" : "{") + Entries(pushes) + (bSolver ? "]" : "}") + "\r\n";
+    const std::string mine = records_test::RecordHead(board.m_nMap) + (bSolver ? "[" : "{") + Entries(pushes) +
+                             (bSolver ? "]" : "}") + "\r\n";
     const std::string all = other + mine;
     {
         std::lock_guard<std::mutex> lock(board.m_recordsLock);
@@ -51,7 +53,10 @@ void SetRecord(CBoard& board, const std::vector<CPushEntry>& pushes, bool bSolve
     ASSERT_EQ(board.m_bSolverRecord, bSolver ? 1 : 0);
 }
 
-std::vector<int> Bytes(const CPushEntry& e) { return {e.x0, e.y0, e.x1, e.y1}; }
+std::vector<int> Bytes(const CPushEntry& e)
+{
+    return {e.x0, e.y0, e.x1, e.y1};
+}
 
 class StepDemoTest : public BoardTest {
 protected:

@@ -10,6 +10,7 @@ namespace {
 
 // A 5 x 5 room; keeper on (2, 4) with a box to its right, one target elsewhere.
 const std::vector<std::string> kRoom = {
+    // clang-format off
     "+++++++",
     "+     +",
     "+     +",
@@ -17,6 +18,7 @@ const std::vector<std::string> kRoom = {
     "+ ^#  +",
     "+    .+",
     "+++++++",
+    // clang-format on
 };
 
 // The rows with the keeper moved from its cell to (x, y), standing on a
@@ -116,10 +118,10 @@ TEST_F(BoardTest, ARefusedUndoLeavesTheHistoryAsItWas)
         CPushEntry entry;
         int keeperX;
     };
-    for (const CCase& c : {CCase{"keeper before the push off the map", {-1, 4, 0, 4}, 4},
-                           CCase{"box's old cell off the map", {6, 4, 7, 4}, 4},
-                           CCase{"box's new cell off the map", {1, 1, 1, 0}, 4},
-                           CCase{"keeper now off the map", {3, 4, 4, 4}, 40}}) {
+    for (const CCase& c :
+         {CCase{"keeper before the push off the map", {-1, 4, 0, 4}, 4},
+          CCase{"box's old cell off the map", {6, 4, 7, 4}, 4}, CCase{"box's new cell off the map", {1, 1, 1, 0}, 4},
+          CCase{"keeper now off the map", {3, 4, 4, 4}, 40}}) {
         SCOPED_TRACE(c.what);
         LoadRows(kRoom);
         ASSERT_EQ(m_board.Step(1, 0), MOVE_PUSHED); // entry (2, 4, 3, 4)
@@ -142,12 +144,14 @@ TEST_F(BoardTest, ARefusedUndoLeavesTheHistoryAsItWas)
 TEST_F(BoardTest, BlockedAndRefusedStepsChangeAndRedrawNothing)
 {
     const std::vector<std::string> rows = {
+        // clang-format off
         "++++++++",
         "+ ^#  #+", // box against the wall on the right
         "+  ##  +", // two boxes side by side
         "+  #*  +", // a dead square beyond a box
         "+ .. ..+",
         "++++++++",
+        // clang-format on
     };
     struct CCase {
         int kx, ky, dx, dy;
@@ -178,10 +182,12 @@ TEST_F(BoardTest, BlockedAndRefusedStepsChangeAndRedrawNothing)
 TEST_F(BoardTest, GuardOffLetsABoxOntoADeadSquareAndTheKeeperWalksOnThem)
 {
     LoadRows({
+        // clang-format off
         "++++++",
         "+^#* +",
         "+*  .+",
         "++++++",
+        // clang-format on
     });
     EXPECT_EQ(m_board.Step(1, 0), MOVE_DEAD_SQUARE);
     EXPECT_EQ(m_board.Step(0, 1), MOVE_WALKED); // onto a dead square
@@ -194,9 +200,11 @@ TEST_F(BoardTest, GuardOffLetsABoxOntoADeadSquareAndTheKeeperWalksOnThem)
 TEST_F(BoardTest, CompletingPushIsSolvedAndASolvedMapAnswersEveryRealStepSo)
 {
     LoadRows({
+        // clang-format off
         "++++++",
         "+^# .+",
         "++++++",
+        // clang-format on
     });
     // The board has no solution file and stands on map 1: a completion files
     // the player's record of map 1.

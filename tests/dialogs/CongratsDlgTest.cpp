@@ -46,11 +46,11 @@ private slots:
         CCongratsDlg dlg;
         const CDialogUnits du(dlg.font());
         QStyle* pStyle = dlg.style();
-        const QRect inner = dlg.rect().marginsRemoved(
-            QMargins(pStyle->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dlg),
-                     pStyle->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &dlg),
-                     pStyle->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dlg),
-                     pStyle->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &dlg)));
+        const QRect inner =
+            dlg.rect().marginsRemoved(QMargins(pStyle->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dlg),
+                                               pStyle->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &dlg),
+                                               pStyle->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dlg),
+                                               pStyle->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &dlg)));
         QVERIFY(dlg.width() >= du.X(145));
         QVERIFY(dlg.height() >= du.Y(55));
 

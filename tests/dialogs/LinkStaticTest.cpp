@@ -1,5 +1,5 @@
-#include "app/dialogs/CAboutDlg.h"
 #include "app/GameSettings.h"
+#include "app/dialogs/CAboutDlg.h"
 #include "fakes/FakePlatform.h"
 
 #include <QFontDatabase>
@@ -112,9 +112,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("address");
-        QTest::newRow("label and address") << "Email: a@b.example" << "a@b.example";
-        QTest::newRow("blanks around the address") << "Email:  a@b.example " << "a@b.example";
-        QTest::newRow("no label") << "a@b.example" << "a@b.example";
+        QTest::newRow("label and address") << "Email: a@b.example"
+                                           << "a@b.example";
+        QTest::newRow("blanks around the address") << "Email:  a@b.example "
+                                                   << "a@b.example";
+        QTest::newRow("no label") << "a@b.example"
+                                  << "a@b.example";
     }
     void theAddressIsWhatFollowsTheLabel()
     {

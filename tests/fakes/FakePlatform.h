@@ -13,14 +13,14 @@ struct CShownRect {
 };
 
 class CFakeBoardWindow : public IBoardWindow {
-  public:
+public:
     void ShowRect(int x, int y, int w, int h) override { m_rects.push_back({x, y, w, h}); }
     std::vector<CShownRect> m_rects;
 };
 
 // The core's platform while it lives: everything is recorded, nothing is done.
 class CFakePlatform : public CRecordingPlatform<IPlatform> {
-  public:
+public:
     CFakePlatform() { SetPlatform(this); }
     ~CFakePlatform() override { SetPlatform(nullptr); }
 };

@@ -29,7 +29,7 @@ struct CShownMessage {
 };
 
 template <class Base> class CRecordingPlatform : public Base {
-  public:
+public:
     void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);

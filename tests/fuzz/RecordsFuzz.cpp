@@ -47,7 +47,7 @@ void Check(bool bOk, const char* what)
 
 // Removed with what is in it when the process ends.
 class CScratchFolder {
-  public:
+public:
     CScratchFolder()
     {
         std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
@@ -65,7 +65,7 @@ class CScratchFolder {
     }
     const std::string& File() const { return m_file; }
 
-  private:
+private:
     std::string m_folder;
     std::string m_file;
 };

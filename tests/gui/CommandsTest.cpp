@@ -4,9 +4,9 @@
 #include "GuiHarness.h"
 
 #include "app/CommandIds.h"
+#include "app/HowTo.h"
 #include "app/Messages.h"
 #include "app/dialogs/CSelectMapDlg.h"
-#include "app/HowTo.h"
 
 #include <thread>
 
@@ -51,7 +51,7 @@ class CommandsTest : public QObject {
         return text;
     }
 
-  private slots:
+private slots:
     // The rules on the first map, a middle one and the last, before and after
     // a push, after Prompt and after Undo.
     void enableAndCheckRules_data()

@@ -40,7 +40,7 @@ using CGuiPlatform = CRecordingPlatform<CQtPlatform>;
 // returned, on what was noted here: a failed check inside the timer would
 // only leave the lambda.
 class CModalWatcher {
-  public:
+public:
     using Handler = std::function<void(QDialog*)>;
     explicit CModalWatcher(Handler handler = {}) : m_handler(std::move(handler))
     {
@@ -59,14 +59,13 @@ class CModalWatcher {
     }
     QStringList m_seen;
 
-  private:
+private:
     Handler m_handler;
     QTimer m_timer;
 };
 
-
 class CGameHarness {
-  public:
+public:
     CGameHarness() : m_board(nullptr), m_app(m_board)
     {
         SetPlatform(&m_platform);
@@ -132,7 +131,7 @@ class CGameHarness {
     CMainFrame* m_pFrame = nullptr;
     CBoardView* m_pView = nullptr;
 
-  private:
+private:
     static QAction* FindAction(const QList<QAction*>& actions, int nID, bool bDescend)
     {
         for (QAction* pAction : actions) {

@@ -76,7 +76,7 @@ class InputTest : public QObject {
         QCOMPARE(m.pOwner, static_cast<IWindow*>(game.m_pView));
     }
 
-  private slots:
+private slots:
     void arrowKeysStepAndPush()
     {
         CGameHarness game; // map 1: keeper on (4, 4), a wall on its right

@@ -48,7 +48,7 @@ enum ToolBarPlace { TB_TOP, TB_HIDDEN, TB_LEFT, TB_RIGHT, TB_BOTTOM, TB_FLOATING
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void theFirstWindowShowsMap1()
     {
         CGameHarness game;
@@ -237,7 +237,7 @@ class MainWindowTest : public QObject {
         QVERIFY(game.MenuAction(ID_VIEW_TOOLBAR)->isChecked()); // floating is still shown
     }
 
-  private:
+private:
     // The view is exactly the view area, with the menu above it and the
     // toolbar (when docked) beside it, nothing else, and the frame is fixed
     // at that size.

@@ -21,7 +21,7 @@ struct CSeenBox {
 
 // Notes the first message box that comes up and presses its OK button.
 class CBoxReader {
-  public:
+public:
     CBoxReader()
     {
         m_timer.setInterval(5);
@@ -40,16 +40,16 @@ class CBoxReader {
     }
     std::vector<CSeenBox> m_boxes;
 
-  private:
+private:
     QTimer m_timer;
 };
 
 class CBeepWatchingPlatform : public CQtPlatform {
-  public:
+public:
     std::atomic<int> m_nBeeps{0};
     std::atomic<bool> m_bOffUiThread{false};
 
-  protected:
+protected:
     void SoundBeep(BeepTone) override
     {
         if (QThread::currentThread() != QApplication::instance()->thread())
@@ -59,7 +59,7 @@ class CBeepWatchingPlatform : public CQtPlatform {
 };
 
 class CNotAWidget : public IBoardWindow {
-  public:
+public:
     void ShowRect(int, int, int, int) override {}
 };
 
@@ -67,7 +67,7 @@ class CNotAWidget : public IBoardWindow {
 
 class QtPlatformTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // The core's texts break lines with LF or CR LF; the box shows both as
     // line breaks, with the caption, the icon and a single OK button.
     void messageBoxes_data()

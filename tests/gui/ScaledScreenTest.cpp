@@ -49,7 +49,7 @@ class ScaledScreenTest : public QObject {
 
     static qreal Scale() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(); }
 
-  private slots:
+private slots:
     void initTestCase()
     {
         // Without the scale set the test would only repeat the plain window tests.

@@ -21,7 +21,7 @@ const std::vector<CPushEntry> kMap5 = {{0, 1, 1, 1}, {1, 1, 2, 1}, {2, 1, 3, 1}}
 const CBytes kOther = RecordBytes(40, true, 6, 3);
 
 class GameEndTest : public CSolutionFolderTest {
-  protected:
+protected:
     CProbeRun Run(const std::string& how)
     {
         EXPECT_TRUE(WriteBytes(m_file, kOther));

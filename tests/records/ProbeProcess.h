@@ -20,7 +20,7 @@ struct CProbeRun {
 };
 
 class CProbeProcess {
-  public:
+public:
     // Starts program with args; env holds NAME=value pairs set in the child only.
     CProbeProcess(const std::string& program, const std::vector<std::string>& args, const CProbeEnv& env = {})
     {
@@ -94,7 +94,7 @@ class CProbeProcess {
         return m_run;
     }
 
-  private:
+private:
     bool ReadMore()
     {
         if (m_fd < 0)

@@ -64,7 +64,7 @@ const char* IconName(MsgIcon icon)
 // The tests' recording platform, which also prints each message and beep for
 // the parent test to read. Threads are kept and never run: no solver here.
 class CPrintingPlatform : public CRecordingPlatform<IPlatform> {
-  public:
+public:
     void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override
     {
         CRecordingPlatform::MessageBox(owner, text, caption, icon);

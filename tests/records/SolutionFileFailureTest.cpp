@@ -31,7 +31,7 @@ std::string Box(const std::string& caption, const std::string& text)
 const std::vector<uint8_t> kOneRecord = {'M', '3', 13, 10, '{', 1, 2, 3, 4, '}', 13, 10};
 
 class SolutionFileFailureTest : public CSolutionFolderTest {
-  protected:
+protected:
     // asNobody: the probe runs without root rights, by default in a folder
     // it may write, where it could put a new file in place of root's.
     CProbeRun Run(std::vector<std::string> actions, bool asNobody = false, const CProbeEnv& faults = {},

@@ -9,7 +9,7 @@
 #include <string>
 
 class CSolutionFolderTest : public ::testing::Test {
-  protected:
+protected:
     CTempDir m_dir;
     std::string m_file;
 

@@ -39,7 +39,7 @@ const char* OrderName(Order order)
 }
 
 class TwoGamesTest : public CSolutionFolderTest {
-  protected:
+protected:
     // A game that has read the file and recorded, held before its exit.
     struct CGame {
         std::unique_ptr<CProbeProcess> pProcess;

@@ -27,7 +27,7 @@ const CBytes kOldFile = Concat({RecordBytes(3, false, 5, 1), RecordBytes(7, fals
 const std::vector<std::string> kActions = {"player:7:4", "solver:90:2"};
 
 class WriteBackFaultTest : public CSolutionFolderTest {
-  protected:
+protected:
     void SetUp() override
     {
         CSolutionFolderTest::SetUp();

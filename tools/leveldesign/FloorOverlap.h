@@ -42,7 +42,7 @@ struct COverlap {
 
 // The floors of a whole catalogue, for asking which map a floor repeats most.
 class CFloorIndex {
-  public:
+public:
     // codes[n - 1]: the 320 codes of map n (an empty string leaves n out).
     explicit CFloorIndex(const std::vector<std::string>& codes);
     // The map (other than nSelf) whose floor the board's floor overlaps most.
@@ -50,7 +50,7 @@ class CFloorIndex {
     COverlap BestOverlap(const CFloorMask& floor, int nSelf) const;
     const CFloorMask& FloorOf(int nMap) const { return m_floors[nMap - 1][0]; }
 
-  private:
+private:
     std::vector<std::array<CFloorMask, 8>> m_floors;
     std::vector<bool> m_present;
 };

@@ -11,7 +11,7 @@
 namespace ld {
 
 class CKeyTable {
-  public:
+public:
     explicit CKeyTable(int nKeySize) : m_nKeySize(nKeySize) { m_slots.assign(1 << 16, -1); }
 
     int Size() const { return static_cast<int>(m_keys.size() / m_nKeySize); }
@@ -48,7 +48,7 @@ class CKeyTable {
         }
     }
 
-  private:
+private:
     uint64_t Hash(const uint8_t* key) const
     {
         uint64_t h = 1469598103934665603ull;

@@ -13,7 +13,7 @@
 namespace ld {
 
 class CPullSearch {
-  public:
+public:
     // board: the map loaded with LoadCodes with its boxes on the targets.
     explicit CPullSearch(const CBoard& board);
 
@@ -31,7 +31,7 @@ class CPullSearch {
     std::vector<CBoxPush> SolutionOf(int s) const;
     const CSearchTerrain& Terrain() const { return m_terrain; }
 
-  private:
+private:
     CSearchTerrain m_terrain;
     int m_nBoxes;
     CKeyTable m_table;

@@ -10,7 +10,7 @@
 namespace ld {
 
 class CRegionFlood {
-  public:
+public:
     // Floods from start; occupied marks the boxes. Returns the smallest cell.
     int Run(const CSearchTerrain& t, const std::array<bool, MAP_CELLS>& occupied, int start)
     {
@@ -36,7 +36,7 @@ class CRegionFlood {
     bool Reached(int c) const { return m_stamp[c] == m_nStamp; }
     const std::vector<int>& Cells() const { return m_cells; }
 
-  private:
+private:
     std::array<uint32_t, MAP_CELLS> m_stamp{};
     uint32_t m_nStamp = 0;
     std::vector<int> m_cells;

@@ -82,4 +82,4 @@ std::vector<int> FloorComponent(const DesignMap& m, int from)
     return cells;
 }
 
-}  // namespace design
+} // namespace design

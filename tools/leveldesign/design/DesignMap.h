@@ -30,8 +30,8 @@ struct DesignMap {
 // floor carries a dead mark (stored or set by the marking pass).
 struct Terrain {
     int w = 0, h = 0;
-    std::vector<char> wall, target, dead, passOnly;   // passOnly: marks the pass sets on the map with no stored marks
-    std::vector<int> boxes;   // ascending cells
+    std::vector<char> wall, target, dead, passOnly; // passOnly: marks the pass sets on the map with no stored marks
+    std::vector<int> boxes;                         // ascending cells
     int keeper = -1;
 };
 
@@ -42,4 +42,4 @@ Terrain GameTerrain(const DesignMap& m);
 // Floor cells connected to `from` through non-wall cells.
 std::vector<int> FloorComponent(const DesignMap& m, int from);
 
-}  // namespace design
+} // namespace design

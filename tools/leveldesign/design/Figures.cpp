@@ -96,7 +96,7 @@ Figures Measure(const DesignMap& m, const Terrain& t, const std::vector<Push>& p
                 ++legal;
                 losing += tree->Find(next, keeperAfter) < 0;
             }
-            --legal;   // the solution's own push
+            --legal; // the solution's own push
             std::replace(boxes.begin(), boxes.end(), p.from, m.Step(p.from, p.dir));
             keeper = p.from;
         }
@@ -105,4 +105,4 @@ Figures Measure(const DesignMap& m, const Terrain& t, const std::vector<Push>& p
     return f;
 }
 
-}  // namespace design
+} // namespace design

@@ -111,9 +111,19 @@ DesignMap RandomRoom(const RoomStyle& style, std::mt19937& rng)
 {
     auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     static const std::vector<std::vector<std::pair<int, int>>> pieces = {
-        {{0, 0}}, {{0, 0}}, {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {0, 1}, {0, 2}},
-        {{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}}, {{0, 0}, {0, 1}, {1, 1}}, {{1, 0}, {0, 1}, {1, 1}},
-        {{0, 0}, {1, 0}, {1, 1}, {1, 2}}, {{0, 0}, {1, 0}, {2, 0}, {1, 1}}, {{0, 0}, {1, 1}},
+        {{0, 0}},
+        {{0, 0}},
+        {{0, 0}, {1, 0}},
+        {{0, 0}, {0, 1}},
+        {{0, 0}, {1, 0}, {2, 0}},
+        {{0, 0}, {0, 1}, {0, 2}},
+        {{0, 0}, {1, 0}, {0, 1}},
+        {{0, 0}, {1, 0}, {1, 1}},
+        {{0, 0}, {0, 1}, {1, 1}},
+        {{1, 0}, {0, 1}, {1, 1}},
+        {{0, 0}, {1, 0}, {1, 1}, {1, 2}},
+        {{0, 0}, {1, 0}, {2, 0}, {1, 1}},
+        {{0, 0}, {1, 1}},
     };
     DesignMap m;
     m.w = style.w;
@@ -208,4 +218,4 @@ DesignMap RandomRoom(const RoomStyle& style, std::mt19937& rng)
     return m;
 }
 
-}  // namespace design
+} // namespace design

@@ -13,9 +13,9 @@ namespace design {
 
 struct Frame {
     std::string name;
-    std::string idea;    // one line; empty for a random room
-    DesignMap map;       // '+' walls, ' ' floor, '.' targets when the frame fixes them
-    int symmetry = 0;    // the walls' symmetry, kept while the frame is shaped: 0 none, 1 mirror, 2 half turn
+    std::string idea; // one line; empty for a random room
+    DesignMap map;    // '+' walls, ' ' floor, '.' targets when the frame fixes them
+    int symmetry = 0; // the walls' symmetry, kept while the frame is shaped: 0 none, 1 mirror, 2 half turn
 };
 
 // The cell that mirrors c under the symmetry (c itself for none).
@@ -26,8 +26,8 @@ std::vector<Frame> ReadFrames(const std::string& path, std::string& err);
 
 struct RoomStyle {
     int w = 9, h = 9;
-    double wallShare = 0.2;   // of the inner cells
-    int symmetry = 0;         // 0 none, 1 mirror left-right, 2 half turn
+    double wallShare = 0.2; // of the inner cells
+    int symmetry = 0;       // 0 none, 1 mirror left-right, 2 half turn
     int cornerCuts = 2;
     int maxOpen2x2 = 4;
 };
@@ -36,4 +36,4 @@ struct RoomStyle {
 // Empty rows when none was found.
 DesignMap RandomRoom(const RoomStyle& style, std::mt19937& rng);
 
-}  // namespace design
+} // namespace design

@@ -102,4 +102,4 @@ bool ReplaysOnGame(const DesignMap& m, const std::string& moves)
     return true;
 }
 
-}  // namespace design
+} // namespace design

@@ -9,10 +9,10 @@
 namespace design {
 
 struct GameSearchResult {
-    bool solved = false;       // found within the game's pool
-    bool noSolution = false;   // the search ran out of positions
-    long states = 0;           // committed, the first included
-    std::vector<Push> pushes;  // the solution found
+    bool solved = false;      // found within the game's pool
+    bool noSolution = false;  // the search ran out of positions
+    long states = 0;          // committed, the first included
+    std::vector<Push> pushes; // the solution found
 };
 
 GameSearchResult RunGameSearch(const DesignMap& m);
@@ -25,4 +25,4 @@ std::string PushesToMoves(const DesignMap& m, const Terrain& t, const std::vecto
 // move is made and the last one, and no earlier one, completes the map.
 bool ReplaysOnGame(const DesignMap& m, const std::string& moves);
 
-}  // namespace design
+} // namespace design

@@ -10,7 +10,10 @@ namespace design {
 namespace {
 
 // The metrics number cells y * GRID_COLS + x; the designed map y * w + x.
-int FromGrid(const DesignMap& m, int cell) { return (cell / GRID_COLS) * m.w + cell % GRID_COLS; }
+int FromGrid(const DesignMap& m, int cell)
+{
+    return (cell / GRID_COLS) * m.w + cell % GRID_COLS;
+}
 
 } // namespace
 
@@ -37,4 +40,4 @@ std::vector<int> BlindSpots(const DesignMap& m)
     return out;
 }
 
-}  // namespace design
+} // namespace design

@@ -17,4 +17,4 @@ std::vector<char> LoneBoxLive(const DesignMap& m);
 // lost: the guard's blind spots (the map needs its keeper).
 std::vector<int> BlindSpots(const DesignMap& m);
 
-}  // namespace design
+} // namespace design

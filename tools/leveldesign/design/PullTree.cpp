@@ -16,7 +16,10 @@ static void PutCell(uint8_t* p, int c)
     p[0] = static_cast<uint8_t>(c >> 8);
     p[1] = static_cast<uint8_t>(c);
 }
-static int GetCell(const uint8_t* p) { return (p[0] << 8) | p[1]; }
+static int GetCell(const uint8_t* p)
+{
+    return (p[0] << 8) | p[1];
+}
 
 int PullTree::Flood(const std::vector<char>& occupied, int start, std::vector<int>* cells) const
 {
@@ -152,7 +155,7 @@ void PullTree::Expand(long cap)
             const int a = boxes[i];
             for (int d = 0; d < 4; ++d) {
                 const int step = kDx[d] + kDy[d] * w;
-                const int b = a + step, c = b + step;   // keeper on b steps to c, the box follows onto b
+                const int b = a + step, c = b + step; // keeper on b steps to c, the box follows onto b
                 if (!region[b] || m_t.wall[c] || occ[c] || m_t.dead[b])
                     continue;
                 occ[a] = 0;
@@ -179,4 +182,4 @@ void PullTree::Expand(long cap)
     m_complete = true;
 }
 
-}  // namespace design
+} // namespace design

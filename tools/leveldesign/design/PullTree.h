@@ -13,8 +13,8 @@
 namespace design {
 
 struct Push {
-    int from;   // the box's cell before the push
-    int dir;    // index into kDx/kDy
+    int from; // the box's cell before the push
+    int dir;  // index into kDx/kDy
 };
 
 class PullTree {
@@ -46,14 +46,14 @@ private:
     const Terrain& m_t;
     int m_boxes;
     int m_keySize;
-    ld::CKeyTable m_table;   // every position's key, in the order found
+    ld::CKeyTable m_table; // every position's key, in the order found
     std::vector<int32_t> m_parent;
     std::vector<uint16_t> m_depth;
-    std::vector<Push> m_push;   // the forward push from s towards its parent
+    std::vector<Push> m_push; // the forward push from s towards its parent
     bool m_complete = false;
-    mutable std::vector<uint32_t> m_stamp;   // flood marks, one number per flood
+    mutable std::vector<uint32_t> m_stamp; // flood marks, one number per flood
     mutable uint32_t m_mark = 0;
     mutable std::vector<int> m_scratch;
 };
 
-}  // namespace design
+} // namespace design

@@ -137,14 +137,15 @@ void Prune(DesignMap& m, const std::vector<Push>& pushes, int keeper, int kept, 
                 continue;
             DesignMap next = m;
             next.Set(c, '+');
-            if (static_cast<int>(FloorComponent(next, keeper).size()) != static_cast<int>(FloorComponent(m, keeper).size()) - 1)
+            if (static_cast<int>(FloorComponent(next, keeper).size()) !=
+                static_cast<int>(FloorComponent(m, keeper).size()) - 1)
                 continue;
             const Terrain nt = GameTerrain(next);
             const std::string moves = PushesToMoves(next, nt, pushes);
             if (moves.empty() || !ReplaysOnGame(next, moves) || !BlindSpots(next).empty())
                 continue;
             if (kept >= 0 && nt.passOnly[kept])
-                continue;   // the kept cell must stay one the pass does not find
+                continue; // the kept cell must stay one the pass does not find
             m = next;
             changed = true;
             break;
@@ -206,4 +207,4 @@ int Deepest(const PullTree& tree, const Terrain& solved, const std::vector<Push>
     return best;
 }
 
-}  // namespace design
+} // namespace design

@@ -39,4 +39,4 @@ void Prune(DesignMap& m, const std::vector<Push>& pushes, int keeper, int kept, 
 // -1 when there is none.
 int Deepest(const PullTree& tree, const Terrain& solved, const std::vector<Push>& after, int kind, std::mt19937& rng);
 
-}  // namespace design
+} // namespace design

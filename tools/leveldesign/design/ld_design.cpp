@@ -39,10 +39,10 @@ struct Options {
     double wallShare = -1;
     int minDepth = 8;
     bool keepBlind = false;
-    int targetMode = -1;   // -1 either, 0 scattered, 1 one patch
-    int fixRounds = 4;   // blind spots walled up at most
-    int chain = 0;   // further backward searches from the far position
-    double keepShare = 0.4;   // of the dead floor the solution does not need
+    int targetMode = -1;    // -1 either, 0 scattered, 1 one patch
+    int fixRounds = 4;      // blind spots walled up at most
+    int chain = 0;          // further backward searches from the far position
+    double keepShare = 0.4; // of the dead floor the solution does not need
 };
 
 const bool kDebug = std::getenv("DESIGN_DEBUG") != nullptr;
@@ -52,7 +52,7 @@ const bool kDebug = std::getenv("DESIGN_DEBUG") != nullptr;
 struct FarPosition {
     std::vector<int> boxes, region;
     std::vector<Push> pushes;
-    const PullTree* tree = nullptr;   // the search that proves the pushes fewest, when there is one
+    const PullTree* tree = nullptr; // the search that proves the pushes fewest, when there is one
     int treeSize = 0;
     bool complete = false;
 };
@@ -68,7 +68,8 @@ void Emit(const Frame& frame, const DesignMap& start, int kept, const Terrain& s
             region.push_back(c);
     if (region.empty()) {
         if (kDebug)
-            std::fprintf(stderr, "%s: no room for the keeper (%zu cells, %zu boxes)\n", frame.name.c_str(), far.region.size(), far.boxes.size());
+            std::fprintf(stderr, "%s: no room for the keeper (%zu cells, %zu boxes)\n", frame.name.c_str(),
+                         far.region.size(), far.boxes.size());
         return;
     }
     int keeper = region[rng() % region.size()];
@@ -126,20 +127,25 @@ void Emit(const Frame& frame, const DesignMap& start, int kept, const Terrain& s
     f.openings = openings;
     f.openingsKept = openingsKept;
     const int blind = static_cast<int>(BlindSpots(m).size());
-    const int strictBlind = blind;   // one measure since the metrics library's; both fields stay for old candidate files
+    const int strictBlind = blind; // one measure since the metrics library's; both fields stay for old candidate files
     if (blind > 0) {
         if (kDebug)
             std::fprintf(stderr, "%s: %d blind spots after shaping\n", frame.name.c_str(), blind);
         return;
     }
     std::printf("cand frame=%s w=%d h=%d boxes=%zu pushes=%zu depth=%d%s states=%ld game=%s at=%d never=%d "
-                "switches=%d run=%d open=%d/%d lose=%.3f corr=%.3f store=%d marks=%d floor=%d blind=%d strict=%d kept=%d keptat=%d,%d complete=%d "
+                "switches=%d run=%d open=%d/%d lose=%.3f corr=%.3f store=%d marks=%d floor=%d blind=%d strict=%d "
+                "kept=%d keptat=%d,%d complete=%d "
                 "tree=%d tag=%s\n",
-                frame.name.c_str(), m.w, m.h, boxes.size(), pushes.size(), static_cast<int>(depth), far.tree ? "" : "+", game.states,
-                game.solved ? "solves" : game.noSolution ? "none" : "beyond", f.onTarget, f.neverPushed, f.switches,
-                f.longestRun, f.openings, f.openingsKept, f.losing, f.corridor, f.straightStore, f.passMarks, f.floor, blind, strictBlind, kept >= 0 ? 1 : 0,
-                kept >= 0 ? kept % m.w : -1, kept >= 0 ? kept / m.w : -1,
-                far.tree && far.complete ? 1 : 0, far.treeSize, tag.c_str());
+                frame.name.c_str(), m.w, m.h, boxes.size(), pushes.size(), static_cast<int>(depth), far.tree ? "" : "+",
+                game.states,
+                game.solved       ? "solves"
+                : game.noSolution ? "none"
+                                  : "beyond",
+                f.onTarget, f.neverPushed, f.switches, f.longestRun, f.openings, f.openingsKept, f.losing, f.corridor,
+                f.straightStore, f.passMarks, f.floor, blind, strictBlind, kept >= 0 ? 1 : 0,
+                kept >= 0 ? kept % m.w : -1, kept >= 0 ? kept / m.w : -1, far.tree && far.complete ? 1 : 0,
+                far.treeSize, tag.c_str());
     if (!frame.idea.empty())
         std::printf("idea %s\n", frame.idea.c_str());
     for (const std::string& r : m.rows)
@@ -148,8 +154,7 @@ void Emit(const Frame& frame, const DesignMap& start, int kept, const Terrain& s
     std::fflush(stdout);
 }
 
-void Design(const Frame& frame, std::vector<int> targets, const Options& o, std::mt19937& rng,
-            const std::string& tag)
+void Design(const Frame& frame, std::vector<int> targets, const Options& o, std::mt19937& rng, const std::string& tag)
 {
     DesignMap m = frame.map;
     for (int c = 0; c < m.w * m.h; ++c)
@@ -177,8 +182,7 @@ void Design(const Frame& frame, std::vector<int> targets, const Options& o, std:
     tree.Run(o.cap);
     const int maxDepth = tree.MaxDepth();
     if (maxDepth < o.minDepth) {
-        if (kDebug)
-        {
+        if (kDebug) {
             std::fprintf(stderr, "%s: depth %d, %d positions\n", frame.name.c_str(), maxDepth, tree.Size());
             for (int c = 0; c < m.w * m.h; ++c)
                 std::fprintf(stderr, "%c%s", solved.dead[c] ? '*' : m.At(c), c % m.w == m.w - 1 ? "\n" : "");
@@ -389,7 +393,12 @@ int main(int argc, char** argv)
             const std::vector<char> live = LoneBoxLive(frame.map);
             std::printf("%s\n", frame.name.c_str());
             for (int c = 0; c < frame.map.w * frame.map.h; ++c)
-                std::printf("%c%s", t.wall[c] ? '+' : t.target[c] ? '.' : t.dead[c] ? '*' : !live[c] ? 'X' : ' ',
+                std::printf("%c%s",
+                            t.wall[c]     ? '+'
+                            : t.target[c] ? '.'
+                            : t.dead[c]   ? '*'
+                            : !live[c]    ? 'X'
+                                          : ' ',
                             c % frame.map.w == frame.map.w - 1 ? "\n" : "");
         }
         return 0;

@@ -55,6 +55,7 @@ int CountPushes(const std::string& moves)
 const std::vector<std::vector<std::string>>& Frames()
 {
     static const std::vector<std::vector<std::string>> frames = {
+        // clang-format off
         {"+++++++++",
          "+   +   +",
          "+ .   . +",
@@ -80,6 +81,7 @@ const std::vector<std::vector<std::string>>& Frames()
          "+ +  +   +",
          "+        +",
          "++++++++++"},
+        // clang-format on
     };
     return frames;
 }
