@@ -35,8 +35,7 @@ struct CBenchCase {
     CNamedVariant variant;
     std::string Name() const
     {
-        return "Search/map:" + std::to_string(nMap) + "/states:" + std::to_string(nMaxStates) + "/" +
-               variant.pszName;
+        return "Search/map:" + std::to_string(nMap) + "/states:" + std::to_string(nMaxStates) + "/" + variant.pszName;
     }
 };
 

@@ -183,7 +183,8 @@ bool CSolverSearch::StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom)
     }
     const int nFrom = 8 * (yFrom - yTo + 3) + (xFrom - xTo + 3);
     open = (open | (uint64_t(1) << nFrom)) & ~(uint64_t(1) << 27);
-    const uint64_t sides = open & ((uint64_t(1) << 19) | (uint64_t(1) << 26) | (uint64_t(1) << 28) | (uint64_t(1) << 35));
+    const uint64_t sides =
+        open & ((uint64_t(1) << 19) | (uint64_t(1) << 26) | (uint64_t(1) << 28) | (uint64_t(1) << 35));
     uint64_t reached = uint64_t(1) << nFrom;
     for (;;) {
         const uint64_t next = (reached | (reached << 1) | (reached >> 1) | (reached << 8) | (reached >> 8)) & open;

@@ -14,7 +14,8 @@ uint8_t* CSearchMemory::Map(size_t nBytes, bool bResident)
         m_bHeap = m_pBytes != nullptr;
         return m_pBytes;
     }
-    void* p = mmap(nullptr, nBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (bResident ? MAP_POPULATE : 0), -1, 0);
+    void* p = mmap(nullptr, nBytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | (bResident ? MAP_POPULATE : 0), -1, 0);
     if (p == MAP_FAILED)
         return nullptr;
     m_pBytes = static_cast<uint8_t*>(p);

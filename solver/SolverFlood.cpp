@@ -5,7 +5,7 @@ void CSolverSearch::SweepFlood(char mark)
 {
     if (m_nCols < 3 || m_nRows < 3)
         return;
-    char (*g)[GRID_ROWS] = m_grid;
+    char(*g)[GRID_ROWS] = m_grid;
     // Open: not a wall, and free (or, for the '%' mark, in the old region).
     auto spread = [&](int x, int y) {
         const char v = g[x][y];

@@ -64,9 +64,9 @@ enum class ESearchEnd {
 };
 
 // The grid's cell values besides 0 (free or not reached) and '#' (a box).
-constexpr char GRID_REGION = '^';   // the keeper region of the state on the grid
-constexpr char GRID_PUSHED = '%';   // the keeper region after a tentative push
-constexpr char GRID_WALL = '+';     // the region-tree variant's own grid: never entered
+constexpr char GRID_REGION = '^'; // the keeper region of the state on the grid
+constexpr char GRID_PUSHED = '%'; // the keeper region after a tentative push
+constexpr char GRID_WALL = '+';   // the region-tree variant's own grid: never entered
 
 class CSolverSearch {
 public:
@@ -103,7 +103,7 @@ public:
     CPushList ExtractSolution();
 
     // ---- What the search stands on, for its drivers and the tests
-    uint32_t StateCount() const { return m_nNext; }     // committed, the first included
+    uint32_t StateCount() const { return m_nNext; } // committed, the first included
     uint32_t CursorSlot() const { return m_nCursor; }
     uint32_t MaxStates() const { return m_nMaxStates; }
     size_t StateSize() const { return m_nStateSize; }

@@ -24,7 +24,10 @@ public:
     // state already in the index. Otherwise the candidate is entered under
     // nSlot (the caller commits it) and the result is false. nHash: HashOf
     // of the candidate's key.
-    bool FindOrAdd(uint32_t nSlot, uint64_t nHash) { return FindOrAddKey(m_pPool + nSlot * m_nStateSize, nSlot, nHash); }
+    bool FindOrAdd(uint32_t nSlot, uint64_t nHash)
+    {
+        return FindOrAddKey(m_pPool + nSlot * m_nStateSize, nSlot, nHash);
+    }
     bool FindOrAdd(uint32_t nSlot) { return FindOrAdd(nSlot, HashOf(m_pPool + nSlot * m_nStateSize)); }
     // The same for a key held outside the pool: when it is new it is entered
     // under nSlot, and the caller writes it there before the next look-up.
@@ -38,7 +41,10 @@ public:
 
 private:
     bool SameKey(const uint8_t* a, const uint8_t* b) const;
-    static uint32_t TagOf(uint64_t nHash) { return static_cast<uint32_t>(nHash >> (64 - (32 - SLOT_BITS))) << SLOT_BITS; }
+    static uint32_t TagOf(uint64_t nHash)
+    {
+        return static_cast<uint32_t>(nHash >> (64 - (32 - SLOT_BITS))) << SLOT_BITS;
+    }
 
     uint32_t* m_pTable = nullptr; // 0 empty, else (slot + 1) | tag << SLOT_BITS
     uint32_t m_nMask = 0;

@@ -6,7 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 command -v clang-format >/dev/null || { echo "check-format: clang-format is missing (Debian: clang-format)" >&2; exit 2; }
-mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+else # an unpacked copy of the tree: every source outside the build folders
+    mapfile -t files < <(find . -path ./build -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | sort)
+fi
 if [ "${1:-}" = "--fix" ]; then
     clang-format -i "${files[@]}"
     exit 0

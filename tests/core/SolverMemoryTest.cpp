@@ -16,8 +16,7 @@ bool IsMapped(const void* p)
 {
     unsigned char resident = 0;
     errno = 0;
-    return mincore(const_cast<void*>(p), static_cast<size_t>(sysconf(_SC_PAGESIZE)), &resident) == 0 ||
-           errno != ENOMEM;
+    return mincore(const_cast<void*>(p), static_cast<size_t>(sysconf(_SC_PAGESIZE)), &resident) == 0 || errno != ENOMEM;
 }
 
 } // namespace

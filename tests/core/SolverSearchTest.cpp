@@ -52,10 +52,10 @@ TEST(SolverSearch, CatalogueFigures)
 {
     CFakePlatform platform;
     const CSearchFigures figures[] = {
-        {1, ESearchEnd::SOLVED, 28, 6},        {2, ESearchEnd::SOLVED, 0, 31},
-        {3, ESearchEnd::SOLVED, 0, 27},        {4, ESearchEnd::SOLVED, 0, 13},
-        {5, ESearchEnd::SOLVED, 0, 11},        {31, ESearchEnd::NO_SOLUTION, 9, 0},
-        {32, ESearchEnd::NO_SOLUTION, 9, 0},   {70, ESearchEnd::NO_SOLUTION, 17, 0},
+        {1, ESearchEnd::SOLVED, 28, 6},         {2, ESearchEnd::SOLVED, 0, 31},
+        {3, ESearchEnd::SOLVED, 0, 27},         {4, ESearchEnd::SOLVED, 0, 13},
+        {5, ESearchEnd::SOLVED, 0, 11},         {31, ESearchEnd::NO_SOLUTION, 9, 0},
+        {32, ESearchEnd::NO_SOLUTION, 9, 0},    {70, ESearchEnd::NO_SOLUTION, 17, 0},
         {20, ESearchEnd::POOL_FULL, 262144, 0}, {92, ESearchEnd::POOL_FULL, 262144, 0},
     };
     for (const CSearchFigures& f : figures) {

@@ -116,6 +116,7 @@ CCellSet CellsMarked(const std::vector<std::string>& picture)
 
 TEST(SolverRegion, FloodMarksExactlyTheKeepersRegion)
 {
+    // clang-format off
     const CRegionCase cases[] = {
         {"boxed in on all four sides",
          {"+++++++",
@@ -160,6 +161,7 @@ TEST(SolverRegion, FloodMarksExactlyTheKeepersRegion)
           "+++++++++"},
          0},
     };
+    // clang-format on
     for (const CRegionCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (const CSolverVariant& variant : AllVariants()) {

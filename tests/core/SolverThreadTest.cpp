@@ -65,8 +65,7 @@ protected:
     std::string Records()
     {
         std::lock_guard<std::mutex> lock(m_board.m_recordsLock);
-        return std::string(m_board.m_hRecords.begin(), m_board.m_hRecords.end())
-            .substr(0, m_board.m_nRecordsLength);
+        return std::string(m_board.m_hRecords.begin(), m_board.m_hRecords.end()).substr(0, m_board.m_nRecordsLength);
     }
 
     static std::string SolverRecordStart(int nMap) { return records_test::RecordHead(nMap) + "["; }
@@ -287,8 +286,7 @@ TEST_F(SolverThreadTest, ComingBackToAMapWithoutASolutionSearchesItAgain)
 
 TEST_F(SolverThreadTest, ExitingDuringASearchRecordsNothing)
 {
-    const std::string path =
-        std::string(VD_BINARY_DIR) + "/solver-exit-" + std::to_string(getpid()) + ".sol";
+    const std::string path = std::string(VD_BINARY_DIR) + "/solver-exit-" + std::to_string(getpid()) + ".sol";
     std::ofstream(path, std::ios::binary | std::ios::trunc).close();
     {
         auto pBoard = std::make_unique<CBoard>(path.c_str());

@@ -76,6 +76,7 @@ TEST(SolverVariants, SameStatesOnHandMadeMaps)
     const std::vector<std::pair<std::string, std::vector<std::string>>> maps = {
         // Boxes that cut a winding region in two, over and over.
         {"corridors",
+         // clang-format off
          {"++++++++++",
           "+^  + .  +",
           "+ # +  # +",
@@ -83,20 +84,24 @@ TEST(SolverVariants, SameStatesOnHandMadeMaps)
           "+  #     +",
           "++ + ++#.+",
           "+.   +   +",
+          // clang-format on
           "++++++++++"}},
         // One open room: few cut cells, many ways round.
         {"room",
+         // clang-format off
          {"++++++++",
           "+      +",
           "+ #  # +",
           "+  ^   +",
           "+ .##. +",
           "+   .. +",
+          // clang-format on
           "++++++++"}},
         // Junctions and a ring: a box pushed into a junction cuts off the
         // branch behind it (cells of larger index among them), one pushed
         // round the ring parts nothing.
         {"junctions",
+         // clang-format off
          {"+++++++++++",
           "+^   #   .+",
           "+ +++ +++ +",
@@ -105,15 +110,18 @@ TEST(SolverVariants, SameStatesOnHandMadeMaps)
           "+  #  #  .+",
           "+++ +++ +++",
           "+.     #.++",
+          // clang-format on
           "+++++++++++"}},
         // Pockets the keeper can only enter once a box has moved.
         {"pockets",
+         // clang-format off
          {"+++++++++",
           "+ + + + +",
           "+ # # # +",
           "+^  .  .+",
           "+ # # # +",
           "+ + + +.+",
+          // clang-format on
           "+++++++++"}},
     };
     for (const auto& [name, rows] : maps) {
