@@ -115,6 +115,8 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
 // carry it down to the stop cell in one pass.)
 inline void FloodRowsFrom(CRowBits& set, const CRowBits& open, int y0, int y1, int ySeed0, int ySeed1)
 {
+    if (y1 < y0) // a map with no interior rows
+        return;
     uint32_t* r = set.r;
     const uint32_t* o = open.r;
     // Bit y: row y may take cells from a neighbour row. The rows just
