@@ -108,15 +108,43 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
     }
 }
 
-inline void FloodRows(CRowBits& set, const CRowBits& open, int y0, int y1)
-{
-    FloodRowsUntil(set, open, y0, y1, -1, 0, y0, y1);
-}
-
-// The same from seeds in rows ySeed0 to ySeed1 only.
+// The whole flood of FloodRowsUntil, with no stop cell, the set's cells in
+// rows ySeed0 to ySeed1 when it begins. A row is looked at again only when a
+// neighbour row gained cells it can take, so no pass is spent finding that
+// nothing changed. (A flood that may stop early does better by sweeps: they
+// carry it down to the stop cell in one pass.)
 inline void FloodRowsFrom(CRowBits& set, const CRowBits& open, int y0, int y1, int ySeed0, int ySeed1)
 {
-    FloodRowsUntil(set, open, y0, y1, -1, 0, ySeed0, ySeed1);
+    if (y1 < y0) // a map with no interior rows
+        return;
+    uint32_t* r = set.r;
+    const uint32_t* o = open.r;
+    // Bit y: row y may take cells from a neighbour row. The rows just
+    // outside y0..y1 are never taken.
+    const uint32_t rows = ((2u << y1) - 1) & ~((1u << y0) - 1);
+    uint32_t pending = 0;
+    for (int y = std::max(y0, ySeed0); y <= std::min(y1, ySeed1); ++y) {
+        if (r[y]) {
+            r[y] = FillRow(r[y], o[y]);
+            pending |= (r[y] & o[y - 1] & ~r[y - 1] ? 1u << (y - 1) : 0) | (r[y] & o[y + 1] & ~r[y + 1] ? 2u << y : 0);
+        }
+    }
+    for (pending &= rows; pending != 0; pending &= rows) {
+        const int y = __builtin_ctz(pending);
+        pending &= pending - 1;
+        const uint32_t grow = (r[y - 1] | r[y + 1]) & o[y] & ~r[y];
+        if (!grow)
+            continue;
+        // The row's cells already fill whole runs; only new runs grow.
+        const uint32_t gained = FillOpenRow(grow, o[y]) & ~r[y];
+        r[y] |= gained;
+        pending |= (gained & o[y - 1] & ~r[y - 1] ? 1u << (y - 1) : 0) | (gained & o[y + 1] & ~r[y + 1] ? 2u << y : 0);
+    }
+}
+
+inline void FloodRows(CRowBits& set, const CRowBits& open, int y0, int y1)
+{
+    FloodRowsFrom(set, open, y0, y1, y0, y1);
 }
 
 // The last cell of rows y0 to y1 of a set in scan order, as (x, y); false

@@ -238,7 +238,12 @@ int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, 
         nLast = std::max(nLast, m_nRegionLastBits);
     } else {
         const int nRest = LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo);
-        if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom) || StaysConnectedNearby(xTo, yTo, xFrom, yFrom))
+        // Past the ring look the region goes straight to its share flood,
+        // which ends on reaching nRest: the 7 x 7 look fails for most of
+        // these pushes and costs more, over a search, than the floods it
+        // would spare. (A pocket's fallback is a whole flood, so there the
+        // look pays.)
+        if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
             nLast = std::max(nLast, nRest);
         else
             nLast = std::max(nLast, LastIndexOfRegionShare(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest));
