@@ -72,37 +72,34 @@ inline bool FloodRowsUntil(CRowBits& set, const CRowBits& open, int y0, int y1, 
     }
     if (lo > hi)
         return false;
+    // Row y takes what its neighbours reach; answers the cells it gained. The
+    // row's cells already fill whole runs, so only new runs grow.
+    const auto growRow = [&](int y) -> uint32_t {
+        const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
+        if (!grow)
+            return 0;
+        const uint32_t n = r[y] | FillOpenRow(grow, open.r[y]);
+        const uint32_t gained = n ^ r[y];
+        r[y] = n;
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+        return gained;
+    };
+    // Down, then up, until a sweep gains nothing; a sweep's far end follows
+    // the rows it reaches.
     for (;;) {
         if (r[yAt] & stop)
             return true;
         uint32_t changed = 0;
-        for (int y = std::max(y0, lo - 1); y <= std::min(y1, hi + 1); ++y) {
-            const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
-            if (grow) {
-                // The row's cells already fill whole runs; only new runs grow.
-                const uint32_t n = r[y] | FillOpenRow(grow, open.r[y]);
-                changed |= n ^ r[y];
-                r[y] = n;
-                lo = std::min(lo, y);
-                hi = std::max(hi, y);
-            }
-        }
+        for (int y = std::max(y0, lo - 1); y <= std::min(y1, hi + 1); ++y)
+            changed |= growRow(y);
         if (!changed)
             return (r[yAt] & stop) != 0;
         if (r[yAt] & stop)
             return true;
         changed = 0;
-        for (int y = std::min(y1, hi + 1); y >= std::max(y0, lo - 1); --y) {
-            const uint32_t grow = (r[y - 1] | r[y + 1]) & open.r[y] & ~r[y];
-            if (grow) {
-                // The row's cells already fill whole runs; only new runs grow.
-                const uint32_t n = r[y] | FillOpenRow(grow, open.r[y]);
-                changed |= n ^ r[y];
-                r[y] = n;
-                lo = std::min(lo, y);
-                hi = std::max(hi, y);
-            }
-        }
+        for (int y = std::min(y1, hi + 1); y >= std::max(y0, lo - 1); --y)
+            changed |= growRow(y);
         if (!changed)
             return (r[yAt] & stop) != 0;
     }

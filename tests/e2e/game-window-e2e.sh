@@ -14,6 +14,7 @@ set -uo pipefail
 
 game=$(readlink -f "${1:?game binary}")
 res=$(readlink -f "${2:?res folder}")
+source "$(dirname "$(readlink -f "$0")")/solution-keys.sh"
 
 missing=()
 for tool in Xvfb xdotool import convert compare; do
@@ -292,17 +293,8 @@ exit_game() {
 # closes by itself after three seconds) and well into map 2, repeating all
 # the while, and is let go only then.
 start_game
-moves=$(awk '$1 == 1 { print $2 }' "$res/solutions.txt")
-[ -n "$moves" ] || fail "no shipped solution for map 1"
-arrows=()
-for ((i = 0; i < ${#moves} - 1; i++)); do
-    case ${moves:i:1} in
-    l | L) arrows+=(Left) ;;
-    u | U) arrows+=(Up) ;;
-    r | R) arrows+=(Right) ;;
-    d | D) arrows+=(Down) ;;
-    esac
-done
+moves=$(shipped_moves "$res" 1) || fail "no shipped solution for map 1"
+arrow_keys "${moves%?}" arrows # all but the last move
 [ "${moves: -1}" = "D" ] || fail "map 1's shipped solution no longer ends with a push down"
 keys --delay 15 "${arrows[@]}"
 xdotool windowfocus --sync "$win" 2>/dev/null
@@ -317,17 +309,8 @@ exit_game
 
 start_game
 select_map 20
-moves=$(awk '$1 == 20 { print $2 }' "$res/solutions.txt")
-[ -n "$moves" ] || fail "no shipped solution for map 20"
-arrows=()
-for ((i = 0; i < ${#moves}; i++)); do
-    case ${moves:i:1} in
-    l | L) arrows+=(Left) ;;
-    u | U) arrows+=(Up) ;;
-    r | R) arrows+=(Right) ;;
-    d | D) arrows+=(Down) ;;
-    esac
-done
+moves=$(shipped_moves "$res" 20) || fail "no shipped solution for map 20"
+arrow_keys "$moves" arrows
 keys --delay 15 "${arrows[@]}"
 # The congratulation window closes on the last key's release; map 21 follows.
 wait_until 30 title_is "Voskel Dorrin - Map 21/134" || fail "completing map 20 did not lead to map 21"

@@ -11,6 +11,7 @@ set -uo pipefail
 
 game=$(readlink -f "${1:?game binary}")
 res=$(readlink -f "${2:?res folder}")
+source "$(dirname "$(readlink -f "$0")")/../e2e/solution-keys.sh"
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIPPED: this test needs $tool (Debian: xvfb xdotool)"
@@ -44,17 +45,8 @@ wait_until() { # SECONDS COMMAND...
     done
 }
 
-moves=$(awk '$1 == 1 { print $2; exit }' "$res/solutions.txt")
-[ -n "$moves" ] || fail "no shipped solution for map 1"
-arrows=()
-for ((i = 0; i < ${#moves}; i++)); do
-    case ${moves:i:1} in
-    l | L) arrows+=(Left) ;;
-    u | U) arrows+=(Up) ;;
-    r | R) arrows+=(Right) ;;
-    d | D) arrows+=(Down) ;;
-    esac
-done
+moves=$(shipped_moves "$res" 1) || fail "no shipped solution for map 1"
+arrow_keys "$moves" arrows
 
 # A record of another map, there before the game starts; it must stay as it is.
 other=$'M40\r\n[\x01\x02\x02\x02]\r\n'
