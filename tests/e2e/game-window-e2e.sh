@@ -14,7 +14,7 @@ set -uo pipefail
 
 game=$(readlink -f "${1:?game binary}")
 res=$(readlink -f "${2:?res folder}")
-source "$(dirname "$(readlink -f "$0")")/solution-keys.sh"
+source "$(dirname "$(readlink -f "$0")")/e2e-lib.sh"
 
 missing=()
 for tool in Xvfb xdotool import convert compare; do
@@ -45,24 +45,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*"
-    failed=1
-    [ -s "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
-    exit 1
-}
 
 # wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it
 # succeeds; false if it never does.
-wait_until() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -ge "$end" ] && return 1
-        sleep 0.1
-    done
-}
 
 # ---- A display of our own: Xvfb picks a free number and reports it.
 Xvfb -displayfd 5 -screen 0 1024x768x24 -br -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &

@@ -11,7 +11,7 @@ set -uo pipefail
 
 game=$(readlink -f "${1:?game binary}")
 res=$(readlink -f "${2:?res folder}")
-source "$(dirname "$(readlink -f "$0")")/../e2e/solution-keys.sh"
+source "$(dirname "$(readlink -f "$0")")/../e2e/e2e-lib.sh"
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIPPED: this test needs $tool (Debian: xvfb xdotool)"
@@ -30,20 +30,6 @@ cleanup() {
     if [ "$failed" -ne 0 ]; then echo "logs kept in $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    failed=1
-    [ -s "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
-    exit 1
-}
-wait_until() { # SECONDS COMMAND...
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -ge "$end" ] && return 1
-        sleep 0.1
-    done
-}
 
 moves=$(shipped_moves "$res" 1) || fail "no shipped solution for map 1"
 arrow_keys "$moves" arrows

@@ -1,4 +1,25 @@
-# Sourced by the end-to-end scripts: the keys that play a shipped solution.
+# Sourced by the end-to-end scripts: waiting, failing, and the keys that play
+# a shipped solution. A script that sources it keeps its scratch folder in
+# $work and its verdict in $failed.
+
+# Runs COMMAND every tenth of a second until it succeeds; fails after SECONDS.
+#   wait_until SECONDS COMMAND...
+wait_until() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.1
+    done
+}
+
+# Says why the test failed, shows the game's output and ends the script.
+fail() {
+    echo "FAIL: $*"
+    failed=1
+    [ -s "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
+    exit 1
+}
 
 # Prints map N's shipped solution from RES/solutions.txt; fails if it has none.
 #   shipped_moves RES N
