@@ -1,10 +1,10 @@
-// The batched push search of the region-tree and the row-bits variants. It
-// commits the same states in the same order as the plain variant; it differs
-// in how it gets there: each expanded state is decoded once, tentative pushes
-// leave that decoding alone, and all candidates of a state are built before
-// the first of them is looked up, so that the index is fetched from memory
-// for all of them at once. A candidate the index knows costs no more than
-// its key: it is written to the pool only when it is new.
+// The batched push searches of the region-tree and the row-bits variants.
+// They commit the same states in the same order as the plain variant; they
+// differ in how they get there: each expanded state is decoded once,
+// tentative pushes leave that decoding alone, and all candidates of a state
+// are built before the first of them is looked up, so that the index is
+// fetched from memory for all of them at once. A candidate the index knows
+// costs no more than its key: it is written to the pool only when it is new.
 #include "solver/SolverSearch.h"
 
 #include <cstring>
@@ -49,7 +49,6 @@ void CSolverSearch::WriteChildFast(const uint8_t* pParent, int nBox, int nTo, in
 ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nStops)
 {
     const bool bIndex = m_variant.bHashIndex;
-    const bool bRowBits = m_variant.eRegion == ERegionForm::ROW_BITS;
     uint64_t hashes[4 * 252];
     bool goals[4 * 252];
     const char* f = m_fast;
@@ -58,10 +57,7 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
         if (command.StoppedSince(nStops))
             break;
         const uint8_t* pParent = State(m_nCursor);
-        if (bRowBits)
-            ExpandRowBits(pParent);
-        else
-            ExpandFast(pParent);
+        ExpandFast(pParent);
         int nOnTargets = 0;
         for (int k = 0; k < m_nBoxes; ++k)
             nOnTargets += m_bTarget[pParent[k]];
@@ -73,11 +69,7 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
         bool bStopped = false;
         for (int k = 0; k < m_nBoxes && !bStopped; ++k) {
             const int nBoxCell = m_cellOfIndex[pParent[k]];
-            const int x = nBoxCell / GRID_ROWS, y = nBoxCell % GRID_ROWS;
-            // The row-bits variant knows the box's pushes at once; the
-            // region-tree one tries each direction on its grid. Either looks
-            // at the command before every push it tries.
-            for (unsigned pushes = bRowBits ? RowBitsPushes(x, y) : 15u; pushes != 0; pushes &= pushes - 1) {
+            for (unsigned pushes = 15u; pushes != 0; pushes &= pushes - 1) {
                 if (command.StoppedSince(nStops)) {
                     bStopped = true;
                     break;
@@ -86,14 +78,9 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
                 const int step = d.dx * GRID_ROWS + d.dy;
                 const int nTo = nBoxCell + step;
                 const int nKeeper = nBoxCell - step;
-                int nLast;
-                if (bRowBits) {
-                    nLast = RowBitsLastAfterPush(x, y, x + d.dx, y + d.dy, x - d.dx, y - d.dy);
-                } else {
-                    if (!m_bBoxMayGo[nTo] || f[nTo] == CELL_BOX || f[nKeeper] != GRID_REGION)
-                        continue;
-                    nLast = LastIndexAfterPush(nBoxCell, nTo, nKeeper);
-                }
+                if (!m_bBoxMayGo[nTo] || f[nTo] == CELL_BOX || f[nKeeper] != GRID_REGION)
+                    continue;
+                const int nLast = LastIndexAfterPush(nBoxCell, nTo, nKeeper);
                 uint8_t* pCandidate = m_pBatch.get() + nCandidates * m_nStateSize;
                 WriteChildFast(pParent, k, nTo, nLast, pCandidate);
                 goals[nCandidates] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[m_indexOfCell[nTo]] == m_nBoxes;

@@ -7,75 +7,11 @@
 // free cells round T stay joined without it, that piece stays whole, and
 // only where that cannot be told from the cells round T is the new region
 // flooded.
+#include "solver/RingJoins.h"
 #include "solver/SolverSearch.h"
 
 #include <algorithm>
 #include <array>
-
-namespace {
-
-// Where the four side neighbours of a block's middle cell sit in the block
-// (bit 3 * row + column), in the order of the direction table.
-constexpr int SIDE_BITS[4] = {5, 1, 3, 7};
-
-// What the free cells of a 3 x 3 block tell of its middle cell T, by block
-// (its bits as above, T's own bit ignored) and by which side neighbour is F,
-// the cell the push frees. Bit 0: every free side neighbour of T is joined to
-// the others along the ring of the other eight cells, so a box on T parts
-// nothing. Bit 1: the side neighbours other than F are all joined to one
-// another along the ring, and none of them to F. That is enough too for the
-// piece of free cells that holds T and a cell beside F (the keeper's own
-// region, or a pocket the push opens): within the piece that cell reached T
-// with a last step from one of those side neighbours (not from F, where the
-// box stood), so they all still meet F round the other way.
-constexpr std::array<uint8_t, 512 * 4> RING_JOINS = [] {
-    std::array<uint8_t, 512 * 4> table{};
-    constexpr int RING[8] = {0, 1, 2, 5, 8, 7, 6, 3}; // round the middle, each beside the next
-    for (int block = 0; block < 512; ++block) {
-        // Label the ring's arcs of free cells, starting after a cell that is
-        // not free (all eight free: one arc).
-        auto isFree = [&](int k) { return ((block >> RING[k]) & 1) != 0; };
-        int arcAt[9] = {}; // by block bit
-        int nStart = -1;
-        for (int k = 0; k < 8; ++k)
-            if (!isFree(k))
-                nStart = k;
-        if (nStart < 0) {
-            for (int k = 0; k < 8; ++k)
-                arcAt[RING[k]] = 1;
-        } else {
-            int nArcs = 0;
-            for (int n = 1; n <= 8; ++n) {
-                const int k = (nStart + n) % 8;
-                const int before = (k + 7) % 8;
-                if (isFree(k))
-                    arcAt[RING[k]] = isFree(before) && before != nStart ? arcAt[RING[before]] : ++nArcs;
-            }
-        }
-        for (int nF = 0; nF < 4; ++nF) {
-            const int fArc = arcAt[SIDE_BITS[nF]];
-            bool bOneArc = true;
-            int nOtherArc = 0;
-            bool bOthersApart = true;
-            for (int s = 0; s < 4; ++s) {
-                const int arc = arcAt[SIDE_BITS[s]];
-                if (arc == 0)
-                    continue;
-                if (arc != fArc && fArc != 0)
-                    bOneArc = false;
-                if (s == nF)
-                    continue;
-                if (arc == fArc || (nOtherArc != 0 && arc != nOtherArc))
-                    bOthersApart = false;
-                nOtherArc = arc;
-            }
-            table[block * 4 + nF] = static_cast<uint8_t>((bOneArc ? 1 : 0) | (bOthersApart ? 2 : 0));
-        }
-    }
-    return table;
-}();
-
-} // namespace
 
 int CSolverSearch::LastIndexOf(const CRowBits& cells) const
 {
@@ -125,6 +61,7 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
     m_bRegionOnePiece = xSeed >= 0 && m_freeBits.Has(xSeed, ySeed) && m_nEdgeSeeds == 0;
     m_nPockets = 0;
     m_pocketed = {};
+    m_bRegionPacked = false;
 }
 
 int CSolverSearch::PocketOf(int x, int y)
@@ -155,17 +92,10 @@ int CSolverSearch::LastIndexWithout(const CRowBits& cells, int nLast, int xTo, i
 
 bool CSolverSearch::StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const
 {
-    // The free cells round T once the box stands there and F is free; the
-    // block's rows come from rows yTo - 1 to yTo + 1, columns xTo - 1 to
-    // xTo + 1, all inside the grid since T is an interior cell.
-    unsigned block = 0;
-    for (int k = 0; k < 3; ++k)
-        block |= ((m_freeBits.r[yTo - 1 + k] >> (xTo - 1)) & 7u) << (3 * k);
     // F is the side neighbour the push came from: direction d pushes from
     // T - d, so F sits opposite d.
     const int nSide = xFrom > xTo ? 0 : yFrom < yTo ? 1 : xFrom < xTo ? 2 : 3;
-    block |= 1u << SIDE_BITS[nSide];
-    return RING_JOINS[(block & ~(1u << 4)) * 4 + nSide] != 0;
+    return RingStaysJoined(m_freeBits.r, xTo, yTo, nSide);
 }
 
 bool CSolverSearch::StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const
@@ -210,12 +140,22 @@ int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, in
     return LastIndexOf(region);
 }
 
-int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper,
-                                          int nRest) const
+int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest)
 {
     // The cells of the region that the keeper on F still reaches with a box
     // on T. The flood ends as soon as it reaches the region's last cell
     // besides T (nRest): nothing of the region lies beyond it.
+    if (m_packed.Packs()) {
+        if (!m_bRegionPacked) {
+            m_regionPacked = m_packed.FromRows(m_regionBits);
+            m_bRegionPacked = true;
+        }
+        const CPackedCells open = (m_regionPacked & ~m_packed.Bit(xTo, yTo)) | m_packed.Bit(xFrom, yFrom);
+        CPackedCells share = m_packed.Bit(xFrom, yFrom) | m_packed.Bit(xKeeper, yKeeper);
+        if (m_packed.Flood(share, open, m_packed.Bit(ColOf(nRest), RowOf(nRest))))
+            return nRest;
+        return m_packed.LastIndexOf(share);
+    }
     CRowBits open = m_regionBits;
     open.Clear(xTo, yTo);
     open.Set(xFrom, yFrom);
@@ -228,7 +168,7 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
     return LastIndexOf(share);
 }
 
-int CSolverSearch::RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper)
+int CSolverSearch::RowBitsLastByPieces(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper)
 {
     if (!m_bRegionOnePiece)
         return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);

@@ -20,6 +20,7 @@ CSolverSearch::CSolverSearch(const CSolverInput& input, CSolverVariant variant, 
     m_nInnerCols = static_cast<uint8_t>(std::max(m_nCols - 2, 0));
     m_nInnerRows = static_cast<uint8_t>(std::max(m_nRows - 2, 0));
     m_nInterior = m_nInnerCols * m_nInnerRows;
+    m_packed = CPackedLayout(m_nInnerCols, m_nInnerRows);
 
     // The grid starts as a copy of the object layer, rows outside, columns inside.
     for (int y = 0; y < m_nRows; ++y)
@@ -50,6 +51,8 @@ void CSolverSearch::BuildTables()
             m_bOpen[c] = floor != CELL_WALL;
             m_bBoxMayGo[c] = floor != CELL_WALL && floor != CELL_DEAD;
             m_bTarget[i] = floor == CELL_TARGET;
+            m_colOfIndex[i] = static_cast<uint8_t>(x);
+            m_rowOfIndex[i] = static_cast<uint8_t>(y);
             if (m_bOpen[c]) {
                 m_fastEmpty[c] = 0;
                 m_openBits.Set(x, y);
@@ -64,13 +67,13 @@ bool CSolverSearch::InitSolver()
 {
     ReleasePool();
     if (m_variant.RegionFlood() && !m_pBatch) {
-        m_pBatch.reset(new (std::nothrow) uint8_t[4 * m_nStateSize * std::max(m_nBoxes, 1)]);
+        m_pBatch.reset(new (std::nothrow) uint8_t[4 * m_nStateSize * std::max(m_nBoxes, 1) + KEY_SPARE]);
         if (!m_pBatch)
             return false;
     }
     // The pool, in a mapping of zeros of its own; the index's table follows
     // once the first flood has shown where the keeper can go.
-    m_pPool = m_poolMemory.Map(static_cast<size_t>(m_nMaxStates) * m_nStateSize, false);
+    m_pPool = m_poolMemory.Map(static_cast<size_t>(m_nMaxStates) * m_nStateSize + KEY_SPARE, false);
     if (!m_pPool)
         return false;
     m_nCursor = 0;
@@ -210,7 +213,12 @@ ESearchEnd CSolverSearch::SearchPushes(const CSolverCommand& command, uint32_t n
         m_nCursor = m_nNext;
         return ESearchEnd::NO_SOLUTION;
     }
-    return m_variant.RegionFlood() ? SearchFast(command, nStops) : SearchPlain(command, nStops);
+    switch (m_variant.eRegion) {
+    case ERegionForm::ROW_BITS: return SearchRowBits(command, nStops);
+    case ERegionForm::TREE: return SearchFast(command, nStops);
+    case ERegionForm::SWEEPS: break;
+    }
+    return SearchPlain(command, nStops);
 }
 
 ESearchEnd CSolverSearch::SearchPlain(const CSolverCommand& command, uint32_t nStops)

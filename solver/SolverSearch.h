@@ -24,6 +24,7 @@
 // the same results.
 
 #include "board/BoardTypes.h"
+#include "solver/PackedCells.h"
 #include "solver/RowBits.h"
 #include "solver/SearchMemory.h"
 #include "solver/SolverControl.h"
@@ -33,6 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 // How the search finds keeper regions.
@@ -149,6 +151,19 @@ private:
 
     uint32_t KeyBound() const;
 
+    // Keys of up to KEY_SPARE bytes are copied as one block of that size,
+    // which may write past the key: the pool and the batch of candidates
+    // end in KEY_SPARE bytes to spare, and a slot's bytes past its key are
+    // its link, written afterwards, or a slot not committed yet.
+    static constexpr size_t KEY_SPARE = 16;
+    void CopyKey(uint8_t* pTo, const uint8_t* pFrom) const
+    {
+        if (KeySize() <= KEY_SPARE)
+            std::memcpy(pTo, pFrom, KEY_SPARE);
+        else
+            std::memcpy(pTo, pFrom, KeySize());
+    }
+
     // The batched search (solver/FastSearch.cpp) of the region-tree and the
     // row-bits variants: each expanded state is decoded once, tentative
     // pushes leave it alone.
@@ -179,9 +194,15 @@ private:
         return ((toRow >> 2) & fromRow & 1u) | (((to[y - 1] >> x) & (from[y + 1] >> x) & 1u) << 1) |
                ((toRow & (fromRow >> 2) & 1u) << 2) | (((to[y + 1] >> x) & (from[y - 1] >> x) & 1u) << 3);
     }
-    int RowBitsLastAfterPush(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper);
+    // The search loop (solver/RowBitsSearch.cpp) and a push's new region's
+    // last cell: the box on interior index nBox at (x, y) pushed in
+    // direction d onto nTo.
+    ESearchEnd SearchRowBits(const CSolverCommand& command, uint32_t nStops);
+    void WriteChildRowBits(const uint8_t* pParent, int nBox, int nToIndex, int nLast, uint8_t* pCandidate) const;
+    int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
+    int RowBitsLastByPieces(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper);
     int RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const;
-    int LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest) const;
+    int LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest);
     bool StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const;
     bool StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const;
     int PocketOf(int x, int y);
@@ -210,9 +231,11 @@ private:
     // Tables by cell and by interior index.
     int16_t m_indexOfCell[MAP_CELLS] = {}; // -1 outside the interior
     uint16_t m_cellOfIndex[MAP_CELLS] = {};
-    bool m_bOpen[MAP_CELLS] = {};     // interior and not a wall: the keeper may stand there
-    bool m_bBoxMayGo[MAP_CELLS] = {}; // interior, neither wall nor dead square
-    bool m_bTarget[MAP_CELLS] = {};   // by interior index
+    bool m_bOpen[MAP_CELLS] = {};         // interior and not a wall: the keeper may stand there
+    bool m_bBoxMayGo[MAP_CELLS] = {};     // interior, neither wall nor dead square
+    bool m_bTarget[MAP_CELLS] = {};       // by interior index
+    uint8_t m_colOfIndex[MAP_CELLS] = {}; // by interior index, the cell's column and row
+    uint8_t m_rowOfIndex[MAP_CELLS] = {};
     // Interior cells beside a '^' that the object layer left on the map's
     // edge; the sweeps spread the mark from there at every flood (never in
     // a closed map, where the keeper stands inside).
@@ -264,6 +287,10 @@ private:
     CPocket m_pockets[MAP_CELLS / 2];
     int m_nPockets = 0;
     CRowBits m_pocketed; // the cells of every pocket flooded so far
+    // A map whose interior fits one 128-bit word floods its pieces there.
+    CPackedLayout m_packed;
+    CPackedCells m_regionPacked = 0;
+    bool m_bRegionPacked = false;
 
     // Scratch of the floods: a visit stamp per cell and the cells to visit.
     uint32_t m_visit[MAP_CELLS] = {};

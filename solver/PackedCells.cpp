@@ -1,0 +1,76 @@
+#include "solver/PackedCells.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// One flood per row stride, so that the shifts across rows are by a
+// constant: a variable shift of a 128-bit word costs several times more.
+template <int STRIDE> bool FloodByStride(CPackedCells& set, CPackedCells open, CPackedCells stop)
+{
+    CPackedCells cells = set;
+    for (;;) {
+        if (cells & stop) {
+            set = cells;
+            return true;
+        }
+        const CPackedCells next = (cells | (cells << 1) | (cells >> 1) | (cells << STRIDE) | (cells >> STRIDE)) & open;
+        if (next == cells) {
+            set = cells;
+            return false;
+        }
+        cells = next;
+    }
+}
+
+constexpr int MAX_STRIDE = GRID_COLS - 1; // an interior of GRID_COLS - 2 cells plus the gap
+
+template <int... STRIDES> constexpr auto FloodTable(std::integer_sequence<int, STRIDES...>)
+{
+    using FloodFn = bool (*)(CPackedCells&, CPackedCells, CPackedCells);
+    return std::array<FloodFn, sizeof...(STRIDES)>{&FloodByStride<STRIDES>...};
+}
+
+constexpr auto FLOODS = FloodTable(std::make_integer_sequence<int, MAX_STRIDE + 1>());
+
+} // namespace
+
+CPackedLayout::CPackedLayout(int nInnerCols, int nInnerRows)
+{
+    if (!Fits(nInnerCols, nInnerRows) || nInnerCols + 1 > MAX_STRIDE)
+        return;
+    m_nStride = nInnerCols + 1;
+    m_nInnerRows = nInnerRows;
+    m_pFlood = FLOODS[m_nStride];
+}
+
+int CPackedLayout::LastIndexOf(CPackedCells cells) const
+{
+    const uint64_t high = static_cast<uint64_t>(cells >> 64), low = static_cast<uint64_t>(cells);
+    if (high)
+        return IndexAt(127 - __builtin_clzll(high));
+    if (low)
+        return IndexAt(63 - __builtin_clzll(low));
+    return -1;
+}
+
+CPackedCells CPackedLayout::FromRows(const CRowBits& rows) const
+{
+    // A row's interior starts at its bit 1. The word is put together from
+    // its two halves: a shift of a whole 128-bit word by a variable count
+    // costs several instructions more.
+    uint64_t low = 0, high = 0;
+    for (int y = 1; y <= m_nInnerRows; ++y) {
+        const uint64_t row = rows.r[y] >> 1;
+        const int nPos = Pos(1, y);
+        if (nPos >= 64) {
+            high |= row << (nPos - 64);
+        } else {
+            low |= row << nPos;
+            if (nPos + m_nStride > 64)
+                high |= row >> (64 - nPos);
+        }
+    }
+    return CPackedCells(high) << 64 | low;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The interior of a small map as one 128-bit word: row y's interior cells
+// take the bits from (y - 1) * S on, with S the interior's width plus one,
+// so that one bit after each row is never part of a set and a step sideways
+// never wraps into the next row. Bit order is scan order. A flood over such
+// a word takes a step in all four directions at once with four shifts, and
+// on a small region that beats filling it row by row.
+
+#include "solver/RowBits.h"
+
+#include <cstdint>
+
+using CPackedCells = unsigned __int128;
+
+class CPackedLayout {
+public:
+    // Whether an interior of nInnerCols x nInnerRows cells fits in one word.
+    static bool Fits(int nInnerCols, int nInnerRows)
+    {
+        return nInnerCols >= 1 && nInnerRows >= 1 && (nInnerCols + 1) * nInnerRows <= 128;
+    }
+    // A layout for an interior that Fits; else one that packs nothing.
+    CPackedLayout() = default;
+    CPackedLayout(int nInnerCols, int nInnerRows);
+
+    bool Packs() const { return m_pFlood != nullptr; }
+    int Pos(int x, int y) const { return (y - 1) * m_nStride + (x - 1); }
+    CPackedCells Bit(int x, int y) const { return CPackedCells(1) << Pos(x, y); }
+    // The interior index, (x - 1) + width * (y - 1), of the cell at bit nPos.
+    int IndexAt(int nPos) const { return nPos - nPos / m_nStride; }
+    // The last cell of a set in scan order, as an interior index; -1 when empty.
+    int LastIndexOf(CPackedCells cells) const;
+
+    CPackedCells FromRows(const CRowBits& rows) const;
+
+    // Grows `set` over the cells of `open` connected to it, until it holds a
+    // cell of `stop` (true) or grows no more (false). The set's cells must
+    // be cells of `open`.
+    bool Flood(CPackedCells& set, CPackedCells open, CPackedCells stop) const { return m_pFlood(set, open, stop); }
+
+private:
+    using FloodFn = bool (*)(CPackedCells&, CPackedCells, CPackedCells);
+    int m_nStride = 0;
+    int m_nInnerRows = 0;
+    FloodFn m_pFlood = nullptr;
+};

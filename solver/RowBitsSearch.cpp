@@ -1,0 +1,127 @@
+// The row-bits variant's push search: the loop of the batched search, with
+// the answer for the pushes that need no piece of the region looked at
+// again worked out on the spot.
+#include "solver/RingJoins.h"
+#include "solver/SolverSearch.h"
+
+#include <algorithm>
+#include <cstring>
+
+inline int CSolverSearch::RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo)
+{
+    const int dx = DIRECTIONS[d].dx, dy = DIRECTIONS[d].dy;
+    const int xTo = x + dx, yTo = y + dy;
+    if (m_bRegionOnePiece) {
+        // No pocket beside F, the cell the box leaves (T, where it goes, left
+        // aside): the keeper on F reaches what the region keeps of itself.
+        const uint32_t* out = m_outsideBits.r;
+        const uint32_t row = out[y] >> (x - 1);
+        const unsigned beside = (((row >> 2) & 1u) | (((out[y - 1] >> x) & 1u) << 1) | ((row & 1u) << 2) |
+                                 (((out[y + 1] >> x) & 1u) << 3)) &
+                                ~(1u << d);
+        if (beside == 0) {
+            if (!m_regionBits.Has(xTo, yTo))
+                return std::max(nBox, m_nRegionLastBits);
+            const int nRest = nTo == m_nRegionLastBits ? LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo)
+                                                       : m_nRegionLastBits;
+            // Whatever piece F keeps, no cell of it beyond F comes after nRest.
+            if (nRest <= nBox)
+                return nBox;
+            if (RingStaysJoined(m_freeBits.r, xTo, yTo, d ^ 2))
+                return nRest;
+            return std::max(nBox, LastIndexOfRegionShare(x, y, xTo, yTo, x - dx, y - dy, nRest));
+        }
+    }
+    return RowBitsLastByPieces(x, y, xTo, yTo, x - dx, y - dy);
+}
+
+void CSolverSearch::WriteChildRowBits(const uint8_t* pParent, int nBox, int nToIndex, int nLast,
+                                      uint8_t* pCandidate) const
+{
+    // As WriteChildFast, from interior indexes, the parent's key copied in
+    // one piece.
+    CopyKey(pCandidate, pParent);
+    int j = nBox;
+    while (j > 0 && pCandidate[j - 1] > nToIndex) {
+        pCandidate[j] = pCandidate[j - 1];
+        --j;
+    }
+    while (j + 1 < m_nBoxes && pCandidate[j + 1] < nToIndex) {
+        pCandidate[j] = pCandidate[j + 1];
+        ++j;
+    }
+    pCandidate[j] = static_cast<uint8_t>(nToIndex);
+    pCandidate[m_nBoxes] = static_cast<uint8_t>(nLast);
+}
+
+ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)
+{
+    uint64_t hashes[4 * 252];
+    bool goals[4 * 252];
+    const bool bIndex = m_variant.bHashIndex;
+    const int nBoxes = m_nBoxes;
+    // A step in each direction, in interior indexes.
+    const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
+
+    for (; m_nCursor < m_nNext; ++m_nCursor) {
+        if (command.StoppedSince(nStops))
+            break;
+        const uint8_t* pParent = State(m_nCursor);
+        ExpandRowBits(pParent);
+        int nOnTargets = 0;
+        for (int k = 0; k < nBoxes; ++k)
+            nOnTargets += m_bTarget[pParent[k]];
+
+        // As in the region-tree search, but a box's pushes are known at once
+        // from the rows; the command is still looked at before every push.
+        int nCandidates = 0;
+        bool bStopped = false;
+        for (int k = 0; k < nBoxes && !bStopped; ++k) {
+            const int nBox = pParent[k];
+            const int x = m_colOfIndex[nBox], y = m_rowOfIndex[nBox];
+            for (unsigned pushes = RowBitsPushes(x, y); pushes != 0; pushes &= pushes - 1) {
+                if (command.StoppedSince(nStops)) {
+                    bStopped = true;
+                    break;
+                }
+                const int d = __builtin_ctz(pushes);
+                const int nTo = nBox + steps[d];
+                const int nLast = RowBitsLastAfterPush(x, y, d, nBox, nTo);
+                uint8_t* pCandidate = m_pBatch.get() + nCandidates * m_nStateSize;
+                WriteChildRowBits(pParent, k, nTo, nLast, pCandidate);
+                goals[nCandidates] = nOnTargets - m_bTarget[nBox] + m_bTarget[nTo] == nBoxes;
+                if (bIndex) {
+                    hashes[nCandidates] = m_index.HashOf(pCandidate);
+                    m_index.FetchSlot(hashes[nCandidates]);
+                }
+                ++nCandidates;
+            }
+        }
+        for (int i = 0; i < nCandidates && bIndex; ++i)
+            m_index.FetchState(hashes[i]);
+
+        for (int i = 0; i < nCandidates; ++i) {
+            const uint8_t* pCandidate = m_pBatch.get() + i * m_nStateSize;
+            uint8_t* pSlot = m_pPool + static_cast<size_t>(m_nNext) * m_nStateSize;
+            if (bIndex) {
+                if (m_index.FindOrAddKey(pCandidate, m_nNext, hashes[i]))
+                    continue;
+                CopyKey(pSlot, pCandidate);
+            } else {
+                CopyKey(pSlot, pCandidate);
+                if (IsKnownByScan())
+                    continue;
+            }
+            SetLink(pSlot, m_nCursor);
+            ++m_nNext;
+            // A full pool ends the search even when its last state is a goal.
+            if (m_nNext == m_nMaxStates)
+                return ESearchEnd::POOL_FULL;
+            if (goals[i])
+                return ESearchEnd::SOLVED;
+        }
+        if (bStopped)
+            return ESearchEnd::STOPPED;
+    }
+    return m_nCursor == m_nNext ? ESearchEnd::NO_SOLUTION : ESearchEnd::STOPPED;
+}
