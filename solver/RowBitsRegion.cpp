@@ -23,10 +23,8 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
 {
     const int nLastRow = m_nRows - 2;
     m_boxBits = {};
-    for (int k = 0; k < m_nBoxes; ++k) {
-        const int c = m_cellOfIndex[pState[k]];
-        m_boxBits.Set(c / GRID_ROWS, c % GRID_ROWS);
-    }
+    for (int k = 0; k < m_nBoxes; ++k)
+        m_boxBits.Set(m_colOfIndex[pState[k]], m_rowOfIndex[pState[k]]);
     // The region grows from its cell, which stands for the keeper (the
     // cell's own content does not count), and from the cells beside a
     // keeper mark on the map's edge.
@@ -34,13 +32,13 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
     const uint8_t nRegion = pState[m_nBoxes];
     int xSeed = -1, ySeed = -1;
     if (nRegion < m_nInterior) {
-        const int c = m_cellOfIndex[nRegion];
-        xSeed = c / GRID_ROWS;
-        ySeed = c % GRID_ROWS;
+        xSeed = m_colOfIndex[nRegion];
+        ySeed = m_rowOfIndex[nRegion];
         m_boxBits.Clear(xSeed, ySeed);
         m_regionBits.Set(xSeed, ySeed);
     }
-    for (int y = 1; y <= nLastRow; ++y) {
+    // Whole rows at a time, the rows beyond the interior empty.
+    for (int y = 0; y < GRID_ROWS; ++y) {
         m_freeBits.r[y] = m_openBits.r[y] & ~m_boxBits.r[y];
         m_boxMayGoBits.r[y] = m_mayGoBits.r[y] & ~m_boxBits.r[y];
     }
@@ -54,7 +52,7 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
     else
         FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
     m_nRegionLastBits = LastIndexOf(m_regionBits);
-    for (int y = 1; y <= nLastRow; ++y)
+    for (int y = 0; y < GRID_ROWS; ++y)
         m_outsideBits.r[y] = m_freeBits.r[y] & ~m_regionBits.r[y];
     // One piece of free cells, grown from one free cell: the region is that
     // cell's piece, and the pockets are the other pieces.
