@@ -1,5 +1,7 @@
-// The row-bits floods against a plain breadth-first walk over the same cells.
+// The row-bits floods, and the one-word floods of small maps, against a
+// plain breadth-first walk over the same cells.
 #include "solver/RowBits.h"
+#include "solver/PackedCells.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +95,52 @@ TEST(RowBits, LastCellIsTheLastInScanOrder)
     // Rows beyond the range asked for do not count.
     ASSERT_TRUE(LastCell(cells, FIRST_ROW, 8, x, y));
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(18, 3));
+}
+
+TEST(PackedCells, FloodsReachWhatAWalkReaches)
+{
+    // Every interior that fits one word, from one column to the widest, with
+    // open cells sparse to dense and seeds inside them; the flood's result,
+    // with and without a stop cell, and the last cell of what it reached.
+    std::mt19937 rng(11);
+    int nLayouts = 0;
+    for (int nCols = 1; nCols <= LAST_COL; ++nCols) {
+        for (int nRows = 1; nRows <= LAST_ROW; ++nRows) {
+            if (!CPackedLayout::Fits(nCols, nRows))
+                continue;
+            ++nLayouts;
+            const CPackedLayout layout(nCols, nRows);
+            ASSERT_TRUE(layout.Packs());
+            for (int n = 0; n < 60; ++n) {
+                SCOPED_TRACE(testing::Message() << nCols << " x " << nRows << ", case " << n);
+                CRowBits open, seeds;
+                for (int y = 1; y <= nRows; ++y)
+                    for (int x = 1; x <= nCols; ++x)
+                        if (rng() % 8 < 2 + unsigned(n % 6))
+                            open.Set(x, y);
+                for (int k = 0; k < 1 + n % 2; ++k) {
+                    const int x = 1 + rng() % nCols, y = 1 + rng() % nRows;
+                    if (open.Has(x, y))
+                        seeds.Set(x, y);
+                }
+                const CRowBits expected = WalkFrom(seeds, open);
+                CPackedCells flooded = layout.FromRows(seeds);
+                ASSERT_FALSE(layout.Flood(flooded, layout.FromRows(open), 0));
+                ASSERT_TRUE(flooded == layout.FromRows(expected));
+                int xLast = 0, yLast = 0;
+                ASSERT_EQ(layout.LastIndexOf(flooded),
+                          LastCell(expected, 1, nRows, xLast, yLast) ? (xLast - 1) + nCols * (yLast - 1) : -1);
+
+                const int xStop = 1 + rng() % nCols, yStop = 1 + rng() % nRows;
+                CPackedCells partial = layout.FromRows(seeds);
+                ASSERT_EQ(layout.Flood(partial, layout.FromRows(open), layout.Bit(xStop, yStop)),
+                          expected.Has(xStop, yStop));
+                ASSERT_TRUE((partial & ~layout.FromRows(expected)) == 0);
+            }
+        }
+    }
+    // Up to 18 columns by 6 rows, 14 rows of 7 columns, 1 by 14: the
+    // interiors of nearly every catalogue map.
+    EXPECT_GT(nLayouts, 100);
+    EXPECT_FALSE(CPackedLayout(LAST_COL, LAST_ROW).Packs());
 }

@@ -70,6 +70,27 @@ TEST(SolverVariants, SameStatesUpToACapOnTheLargerMaps)
         ExpectSameSearches({"map " + std::to_string(nMap), CatalogueInput(nMap), 3000});
 }
 
+TEST(SolverVariants, SameFullPoolsInBothIndexedFormsOnTheLargerMaps)
+{
+    // Beyond the plain form's reach: the game's form against the region-tree
+    // one over whole searches, the pool filled or nearly so.
+    CFakePlatform platform;
+    for (int nMap : {6, 9, 20, 92}) {
+        SCOPED_TRACE(nMap);
+        const CSolverInput input = CatalogueInput(nMap);
+        CSolverSearch tree(input, CSolverVariant::RegionTree());
+        CSolverSearch fast(input, CSolverVariant::Fast());
+        ASSERT_TRUE(tree.InitSolver());
+        ASSERT_TRUE(fast.InitSolver());
+        EXPECT_EQ(fast.SearchPushes(RunCommand()), tree.SearchPushes(RunCommand()));
+        ASSERT_EQ(fast.StateCount(), tree.StateCount());
+        EXPECT_GT(fast.StateCount(), 200000u);
+        EXPECT_EQ(fast.CursorSlot(), tree.CursorSlot());
+        for (uint32_t s = 0; s < fast.StateCount(); ++s)
+            ASSERT_EQ(std::memcmp(fast.State(s), tree.State(s), fast.StateSize()), 0) << "first different state: " << s;
+    }
+}
+
 TEST(SolverVariants, SameStatesOnHandMadeMaps)
 {
     CFakePlatform platform;
