@@ -32,15 +32,30 @@ public:
     int LastIndexOf(CPackedCells cells) const;
 
     CPackedCells FromRows(const CRowBits& rows) const;
+    // Rows 1 to the interior's last of `rows` from `cells`; other rows untouched.
+    void ToRows(CPackedCells cells, CRowBits& rows) const;
 
     // Grows `set` over the cells of `open` connected to it, until it holds a
     // cell of `stop` (true) or grows no more (false). The set's cells must
     // be cells of `open`.
     bool Flood(CPackedCells& set, CPackedCells open, CPackedCells stop) const { return m_pFlood(set, open, stop); }
 
+    // The whole flood from `set`, step by step: layers[k] receives the cells
+    // first reached at step k (layers[0] the set itself), so that a cell's
+    // layer is its distance from the set. Answers the number of layers, at
+    // most MAX_LAYERS.
+    static constexpr int MAX_LAYERS = 129;
+    int FloodInLayers(CPackedCells& set, CPackedCells open, CPackedCells* layers) const
+    {
+        return m_pLayers(set, open, layers);
+    }
+
 private:
     using FloodFn = bool (*)(CPackedCells&, CPackedCells, CPackedCells);
+    using LayersFn = int (*)(CPackedCells&, CPackedCells, CPackedCells*);
     int m_nStride = 0;
     int m_nInnerRows = 0;
     FloodFn m_pFlood = nullptr;
+    LayersFn m_pLayers = nullptr;
+    void (*m_pToRows)(CPackedCells, CRowBits&, int) = nullptr;
 };

@@ -47,11 +47,28 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
         if (m_freeBits.Has(c / GRID_ROWS, c % GRID_ROWS))
             m_regionBits.Set(c / GRID_ROWS, c % GRID_ROWS);
     }
-    if (m_nEdgeSeeds == 0 && ySeed >= 0)
-        FloodRowsFrom(m_regionBits, m_freeBits, 1, nLastRow, ySeed, ySeed);
-    else
-        FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
-    m_nRegionLastBits = LastIndexOf(m_regionBits);
+    m_bRegionPacked = false;
+    m_nLayers = 0;
+    if (m_nEdgeSeeds == 0 && ySeed >= 0 && m_packed.Packs() && (m_openPacked & m_packedOfIndex[nRegion])) {
+        // In one word, step by step from the region's cell: the steps tell
+        // which cells lie nearer to it than others.
+        CPackedCells boxes = 0;
+        for (int k = 0; k < m_nBoxes; ++k)
+            boxes |= m_packedOfIndex[pState[k]];
+        CPackedCells region = m_packedOfIndex[nRegion];
+        m_freePacked = m_openPacked & ~(boxes & ~region);
+        m_nLayers = m_packed.FloodInLayers(region, m_freePacked, m_layers);
+        m_packed.ToRows(region, m_regionBits);
+        m_regionPacked = region;
+        m_bRegionPacked = true;
+        m_nRegionLastBits = m_packed.LastIndexOf(region);
+    } else {
+        if (m_nEdgeSeeds == 0 && ySeed >= 0)
+            FloodRowsFrom(m_regionBits, m_freeBits, 1, nLastRow, ySeed, ySeed);
+        else
+            FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
+        m_nRegionLastBits = LastIndexOf(m_regionBits);
+    }
     for (int y = 0; y < GRID_ROWS; ++y)
         m_outsideBits.r[y] = m_freeBits.r[y] & ~m_regionBits.r[y];
     // One piece of free cells, grown from one free cell: the region is that
@@ -59,17 +76,31 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
     m_bRegionOnePiece = xSeed >= 0 && m_freeBits.Has(xSeed, ySeed) && m_nEdgeSeeds == 0;
     m_nPockets = 0;
     m_pocketed = {};
-    m_bRegionPacked = false;
+    m_pocketedPacked = 0;
 }
 
 int CSolverSearch::PocketOf(int x, int y)
 {
+    CPocket& pocket = m_pockets[m_nPockets];
+    if (m_nLayers > 0) {
+        // The region was flooded in one word: so are the pockets.
+        const CPackedCells cell = m_packedOfIndex[IndexOf(x, y)];
+        if (m_pocketedPacked & cell) {
+            for (int p = 0; p < m_nPockets; ++p)
+                if (m_pockets[p].packed & cell)
+                    return p;
+        }
+        pocket.packed = cell;
+        m_packed.Flood(pocket.packed, m_freePacked, 0);
+        pocket.nLast = m_packed.LastIndexOf(pocket.packed);
+        m_pocketedPacked |= pocket.packed;
+        return m_nPockets++;
+    }
     if (m_pocketed.Has(x, y)) {
         for (int p = 0; p < m_nPockets; ++p)
             if (m_pockets[p].cells.Has(x, y))
                 return p;
     }
-    CPocket& pocket = m_pockets[m_nPockets];
     pocket.cells = {};
     pocket.cells.Set(x, y);
     FloodRowsFrom(pocket.cells, m_freeBits, 1, m_nRows - 2, y, y);
@@ -77,6 +108,20 @@ int CSolverSearch::PocketOf(int x, int y)
     for (int k = 1; k <= m_nRows - 2; ++k)
         m_pocketed.r[k] |= pocket.cells.r[k];
     return m_nPockets++;
+}
+
+bool CSolverSearch::PocketHas(int p, int x, int y) const
+{
+    return m_nLayers > 0 ? (m_pockets[p].packed & m_packedOfIndex[IndexOf(x, y)]) != 0 : m_pockets[p].cells.Has(x, y);
+}
+
+int CSolverSearch::PocketLastWithout(int p, int x, int y) const
+{
+    const CPocket& pocket = m_pockets[p];
+    if (m_nLayers == 0)
+        return LastIndexWithout(pocket.cells, pocket.nLast, x, y);
+    const int nIndex = IndexOf(x, y);
+    return pocket.nLast != nIndex ? pocket.nLast : m_packed.LastIndexOf(pocket.packed & ~m_packedOfIndex[nIndex]);
 }
 
 int CSolverSearch::LastIndexWithout(const CRowBits& cells, int nLast, int xTo, int yTo) const
@@ -148,7 +193,31 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
             m_regionPacked = m_packed.FromRows(m_regionBits);
             m_bRegionPacked = true;
         }
-        const CPackedCells open = (m_regionPacked & ~m_packed.Bit(xTo, yTo)) | m_packed.Bit(xFrom, yFrom);
+        const CPackedCells cut = m_packedOfIndex[IndexOf(xTo, yTo)];
+        // Flooded step by step from the region's last cell, the region shows
+        // at once that a region cell beside F, no farther from that cell than
+        // T is, still reaches it round T.
+        if (m_nLayers > 0 && m_layers[0] == m_packedOfIndex[m_nRegionLastBits] && nRest == m_nRegionLastBits) {
+            const uint32_t* r = m_regionBits.r;
+            CPackedCells starts = m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
+            const int nFrom = IndexOf(xFrom, yFrom);
+            if ((r[yFrom] >> (xFrom - 1)) & 1u)
+                starts |= m_packedOfIndex[nFrom - 1];
+            if ((r[yFrom] >> (xFrom + 1)) & 1u)
+                starts |= m_packedOfIndex[nFrom + 1];
+            if ((r[yFrom - 1] >> xFrom) & 1u)
+                starts |= m_packedOfIndex[nFrom - m_nInnerCols];
+            if ((r[yFrom + 1] >> xFrom) & 1u)
+                starts |= m_packedOfIndex[nFrom + m_nInnerCols];
+            starts &= ~cut;
+            for (int k = 0; k < m_nLayers; ++k) {
+                if (m_layers[k] & starts)
+                    return nRest;
+                if (m_layers[k] & cut)
+                    break;
+            }
+        }
+        const CPackedCells open = (m_regionPacked & ~cut) | m_packed.Bit(xFrom, yFrom);
         CPackedCells share = m_packed.Bit(xFrom, yFrom) | m_packed.Bit(xKeeper, yKeeper);
         if (m_packed.Flood(share, open, m_packed.Bit(ColOf(nRest), RowOf(nRest))))
             return nRest;
@@ -204,14 +273,13 @@ int CSolverSearch::RowBitsLastByPieces(int xFrom, int yFrom, int xTo, int yTo, i
         if (std::find(taken, taken + nTaken, p) != taken + nTaken)
             continue;
         taken[nTaken++] = p;
-        const CPocket& pocket = m_pockets[p];
-        if (!pocket.cells.Has(xTo, yTo)) {
-            nLast = std::max(nLast, pocket.nLast);
+        if (!PocketHas(p, xTo, yTo)) {
+            nLast = std::max(nLast, m_pockets[p].nLast);
             continue;
         }
         if (!StaysConnectedWithout(xTo, yTo, xFrom, yFrom) && !StaysConnectedNearby(xTo, yTo, xFrom, yFrom))
             return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
-        nLast = std::max(nLast, LastIndexWithout(pocket.cells, pocket.nLast, xTo, yTo));
+        nLast = std::max(nLast, PocketLastWithout(p, xTo, yTo));
     }
     return nLast;
 }

@@ -57,6 +57,11 @@ void CSolverSearch::BuildTables()
                 m_fastEmpty[c] = 0;
                 m_openBits.Set(x, y);
             }
+            if (m_packed.Packs()) {
+                m_packedOfIndex[i] = m_packed.Bit(x, y);
+                if (m_bOpen[c])
+                    m_openPacked |= m_packedOfIndex[i];
+            }
             if (m_bBoxMayGo[c])
                 m_mayGoBits.Set(x, y);
         }

@@ -206,6 +206,8 @@ private:
     bool StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const;
     bool StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const;
     int PocketOf(int x, int y);
+    bool PocketHas(int p, int x, int y) const;
+    int PocketLastWithout(int p, int x, int y) const;
     int LastIndexWithout(const CRowBits& cells, int nLast, int xTo, int yTo) const;
     int LastIndexOf(const CRowBits& cells) const;
 
@@ -281,16 +283,26 @@ private:
     int m_nRegionLastBits = -1;
     bool m_bRegionOnePiece = false;
     struct CPocket {
-        CRowBits cells;
+        CRowBits cells;      // by rows, or
+        CPackedCells packed; // in one word, as the region was flooded
         int nLast;
     };
     CPocket m_pockets[MAP_CELLS / 2];
     int m_nPockets = 0;
     CRowBits m_pocketed; // the cells of every pocket flooded so far
-    // A map whose interior fits one 128-bit word floods its pieces there.
+    CPackedCells m_pocketedPacked = 0;
+    // A map whose interior fits one 128-bit word floods its pieces there:
+    // its open cells and each interior index's bit in that word. The region
+    // is then flooded step by step from the state's cell, and each step's
+    // new cells kept (m_nLayers of them; 0 when it was flooded by rows).
     CPackedLayout m_packed;
+    CPackedCells m_openPacked = 0;
+    CPackedCells m_packedOfIndex[MAP_CELLS] = {};
     CPackedCells m_regionPacked = 0;
+    CPackedCells m_freePacked = 0;
     bool m_bRegionPacked = false;
+    CPackedCells m_layers[CPackedLayout::MAX_LAYERS] = {};
+    int m_nLayers = 0;
 
     // Scratch of the floods: a visit stamp per cell and the cells to visit.
     uint32_t m_visit[MAP_CELLS] = {};
