@@ -173,6 +173,13 @@ int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, in
 {
     // The keeper on F and on the cell it pushed from, over every free cell of
     // the new layout.
+    if (m_nLayers > 0) {
+        const int nFrom = IndexOf(xFrom, yFrom);
+        const CPackedCells open = (m_freePacked & ~m_packedOfIndex[IndexOf(xTo, yTo)]) | m_packedOfIndex[nFrom];
+        CPackedCells region = m_packedOfIndex[nFrom] | m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
+        m_packed.Flood(region, open, 0);
+        return m_packed.LastIndexOf(region);
+    }
     CRowBits open = m_freeBits;
     open.Clear(xTo, yTo);
     open.Set(xFrom, yFrom);

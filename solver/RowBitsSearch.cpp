@@ -35,31 +35,18 @@ inline int CSolverSearch::RowBitsLastAfterPush(int x, int y, int d, int nBox, in
     return RowBitsLastByPieces(x, y, xTo, yTo, x - dx, y - dy);
 }
 
-void CSolverSearch::WriteChildRowBits(const uint8_t* pParent, int nBox, int nToIndex, int nLast,
-                                      uint8_t* pCandidate) const
-{
-    // As WriteChildFast, from interior indexes, the parent's key copied in
-    // one piece.
-    CopyKey(pCandidate, pParent);
-    int j = nBox;
-    while (j > 0 && pCandidate[j - 1] > nToIndex) {
-        pCandidate[j] = pCandidate[j - 1];
-        --j;
-    }
-    while (j + 1 < m_nBoxes && pCandidate[j + 1] < nToIndex) {
-        pCandidate[j] = pCandidate[j + 1];
-        ++j;
-    }
-    pCandidate[j] = static_cast<uint8_t>(nToIndex);
-    pCandidate[m_nBoxes] = static_cast<uint8_t>(nLast);
-}
-
 ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)
 {
+    // Per candidate: the pushed box's place in the key, its new index, the
+    // new region's last cell; then its key's hash and whether it is a goal.
+    int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
     uint64_t hashes[4 * 252];
     bool goals[4 * 252];
     const bool bIndex = m_variant.bHashIndex;
     const int nBoxes = m_nBoxes;
+    const size_t nStateSize = m_nStateSize;
+    const size_t nKeySize = KeySize();
+    uint8_t* const pBatch = m_pBatch.get();
     // A step in each direction, in interior indexes.
     const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
 
@@ -68,12 +55,14 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
             break;
         const uint8_t* pParent = State(m_nCursor);
         ExpandRowBits(pParent);
-        int nOnTargets = 0;
-        for (int k = 0; k < nBoxes; ++k)
-            nOnTargets += m_bTarget[pParent[k]];
 
-        // As in the region-tree search, but a box's pushes are known at once
-        // from the rows; the command is still looked at before every push.
+        // Every push from this state, in the order the plain variant tries
+        // them, the command looked at before each; a stop seen on the way
+        // ends the search once the candidates before it have been dealt
+        // with, as they would have been one by one. The pushes are found
+        // first, and their keys written afterwards: a byte written to a key
+        // could be any of the search's fields to the compiler, which would
+        // read them all again.
         int nCandidates = 0;
         bool bStopped = false;
         for (int k = 0; k < nBoxes && !bStopped; ++k) {
@@ -86,23 +75,47 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
                 }
                 const int d = __builtin_ctz(pushes);
                 const int nTo = nBox + steps[d];
-                const int nLast = RowBitsLastAfterPush(x, y, d, nBox, nTo);
-                uint8_t* pCandidate = m_pBatch.get() + nCandidates * m_nStateSize;
-                WriteChildRowBits(pParent, k, nTo, nLast, pCandidate);
-                goals[nCandidates] = nOnTargets - m_bTarget[nBox] + m_bTarget[nTo] == nBoxes;
-                if (bIndex) {
-                    hashes[nCandidates] = m_index.HashOf(pCandidate);
-                    m_index.FetchSlot(hashes[nCandidates]);
-                }
+                boxes[nCandidates] = k;
+                tos[nCandidates] = nTo;
+                lasts[nCandidates] = RowBitsLastAfterPush(x, y, d, nBox, nTo);
                 ++nCandidates;
+            }
+        }
+        int nOnTargets = 0;
+        for (int k = 0; k < nBoxes; ++k)
+            nOnTargets += m_bTarget[pParent[k]];
+        for (int i = 0; i < nCandidates; ++i) {
+            const int k = boxes[i], nTo = tos[i];
+            uint8_t* pCandidate = pBatch + i * nStateSize;
+            // The parent's boxes with the pushed one moved to its new index,
+            // still ascending, then the region's last cell.
+            if (nKeySize <= KEY_SPARE)
+                std::memcpy(pCandidate, pParent, KEY_SPARE);
+            else
+                std::memcpy(pCandidate, pParent, nKeySize);
+            int j = k;
+            while (j > 0 && pCandidate[j - 1] > nTo) {
+                pCandidate[j] = pCandidate[j - 1];
+                --j;
+            }
+            while (j + 1 < nBoxes && pCandidate[j + 1] < nTo) {
+                pCandidate[j] = pCandidate[j + 1];
+                ++j;
+            }
+            pCandidate[j] = static_cast<uint8_t>(nTo);
+            pCandidate[nBoxes] = static_cast<uint8_t>(lasts[i]);
+            goals[i] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[nTo] == nBoxes;
+            if (bIndex) {
+                hashes[i] = m_index.HashOf(pCandidate);
+                m_index.FetchSlot(hashes[i]);
             }
         }
         for (int i = 0; i < nCandidates && bIndex; ++i)
             m_index.FetchState(hashes[i]);
 
         for (int i = 0; i < nCandidates; ++i) {
-            const uint8_t* pCandidate = m_pBatch.get() + i * m_nStateSize;
-            uint8_t* pSlot = m_pPool + static_cast<size_t>(m_nNext) * m_nStateSize;
+            const uint8_t* pCandidate = pBatch + i * nStateSize;
+            uint8_t* pSlot = m_pPool + static_cast<size_t>(m_nNext) * nStateSize;
             if (bIndex) {
                 if (m_index.FindOrAddKey(pCandidate, m_nNext, hashes[i]))
                     continue;

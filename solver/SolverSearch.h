@@ -198,7 +198,6 @@ private:
     // last cell: the box on interior index nBox at (x, y) pushed in
     // direction d onto nTo.
     ESearchEnd SearchRowBits(const CSolverCommand& command, uint32_t nStops);
-    void WriteChildRowBits(const uint8_t* pParent, int nBox, int nToIndex, int nLast, uint8_t* pCandidate) const;
     int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
     int RowBitsLastByPieces(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper);
     int RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const;
