@@ -32,12 +32,11 @@ template <int STRIDE> int LayersByStride(CPackedCells& set, CPackedCells open, C
     layers[n++] = cells;
     for (;;) {
         const CPackedCells next = (cells | (cells << 1) | (cells >> 1) | (cells << STRIDE) | (cells >> STRIDE)) & open;
-        const CPackedCells gained = next & ~cells;
-        if (!gained) {
+        if (next == cells) {
             set = cells;
             return n;
         }
-        layers[n++] = gained;
+        layers[n++] = next;
         cells = next;
     }
 }

@@ -41,9 +41,9 @@ public:
     bool Flood(CPackedCells& set, CPackedCells open, CPackedCells stop) const { return m_pFlood(set, open, stop); }
 
     // The whole flood from `set`, step by step: layers[k] receives the cells
-    // first reached at step k (layers[0] the set itself), so that a cell's
-    // layer is its distance from the set. Answers the number of layers, at
-    // most MAX_LAYERS.
+    // reached within k steps (layers[0] the set itself), so that the first
+    // layer that holds a cell tells its distance from the set. Answers the
+    // number of layers, at most MAX_LAYERS.
     static constexpr int MAX_LAYERS = 129;
     int FloodInLayers(CPackedCells& set, CPackedCells open, CPackedCells* layers) const
     {

@@ -217,12 +217,17 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
             if ((r[yFrom + 1] >> xFrom) & 1u)
                 starts |= m_packedOfIndex[nFrom + m_nInnerCols];
             starts &= ~cut;
-            for (int k = 0; k < m_nLayers; ++k) {
-                if (m_layers[k] & starts)
-                    return nRest;
-                if (m_layers[k] & cut)
-                    break;
+            // The first layer that holds T, by halving.
+            int lo = 0, hi = m_nLayers - 1;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (m_layers[mid] & cut)
+                    hi = mid;
+                else
+                    lo = mid + 1;
             }
+            if (m_layers[lo] & starts)
+                return nRest;
         }
         const CPackedCells open = (m_regionPacked & ~cut) | m_packed.Bit(xFrom, yFrom);
         CPackedCells share = m_packed.Bit(xFrom, yFrom) | m_packed.Bit(xKeeper, yKeeper);
