@@ -17,11 +17,12 @@
 // region-tree one keeps a hash index over the keys, floods each expanded
 // state's region once, depth first, and reads every push's new region off that
 // flood's tree. The row-bits one (the game's) holds the grid as one machine
-// word per row: the region is grown with shifts and masks, and a push's new
-// region is told from a look at the cells round the box's new cell, with a
-// flood only where that look cannot tell. The plain and the region-tree
-// variants stay for the benchmark and for the test that holds all of them to
-// the same results.
+// word per row, and a small map's whole interior besides as one 128-bit
+// word: the region is grown with shifts and masks, and a push's new region is
+// told from a look at the cells round the box's new cell or from how far the
+// cells beside the box lie from the region's last cell, with a flood only
+// where neither can tell. The plain and the region-tree variants stay for the
+// benchmark and for the test that holds all of them to the same results.
 
 #include "board/BoardTypes.h"
 #include "solver/PackedCells.h"
