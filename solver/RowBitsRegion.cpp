@@ -201,9 +201,14 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
             m_bRegionPacked = true;
         }
         const CPackedCells cut = m_packedOfIndex[IndexOf(xTo, yTo)];
-        // Flooded step by step from the region's last cell, the region shows
-        // at once that a region cell beside F, no farther from that cell than
-        // T is, still reaches it round T.
+        const CPackedCells from = m_packedOfIndex[IndexOf(xFrom, yFrom)];
+        // Flooded step by step from the region's last cell L, the region
+        // shows at once that a region cell beside F, no farther from L than T
+        // is, still reaches L round T: a step never changes the distance by
+        // more than one, so a shortest way down from that cell never meets T.
+        // Else a way from F to L, avoiding T, must first come down to T's
+        // distance somewhere else; only the cells farther than that are
+        // flooded, until one at T's distance is reached.
         if (m_nLayers > 0 && m_layers[0] == m_packedOfIndex[m_nRegionLastBits] && nRest == m_nRegionLastBits) {
             const uint32_t* r = m_regionBits.r;
             CPackedCells starts = m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
@@ -228,9 +233,14 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
             }
             if (m_layers[lo] & starts)
                 return nRest;
+            const CPackedCells nearer = lo > 0 ? m_layers[lo - 1] : 0;
+            CPackedCells piece = starts | from;
+            if (m_packed.Flood(piece, (m_regionPacked & ~nearer & ~cut) | from, m_layers[lo] & ~nearer & ~cut))
+                return nRest;
+            return m_packed.LastIndexOf(piece);
         }
-        const CPackedCells open = (m_regionPacked & ~cut) | m_packed.Bit(xFrom, yFrom);
-        CPackedCells share = m_packed.Bit(xFrom, yFrom) | m_packed.Bit(xKeeper, yKeeper);
+        const CPackedCells open = (m_regionPacked & ~cut) | from;
+        CPackedCells share = from | m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
         if (m_packed.Flood(share, open, m_packed.Bit(ColOf(nRest), RowOf(nRest))))
             return nRest;
         return m_packed.LastIndexOf(share);
