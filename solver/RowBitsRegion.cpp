@@ -71,6 +71,7 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
     }
     for (int y = 0; y < GRID_ROWS; ++y)
         m_outsideBits.r[y] = m_freeBits.r[y] & ~m_regionBits.r[y];
+    m_nOutsideLast = m_nLayers > 0 ? m_packed.LastIndexOf(m_freePacked & ~m_regionPacked) : LastIndexOf(m_outsideBits);
     // One piece of free cells, grown from one free cell: the region is that
     // cell's piece, and the pockets are the other pieces.
     m_bRegionOnePiece = xSeed >= 0 && m_freeBits.Has(xSeed, ySeed) && m_nEdgeSeeds == 0;
@@ -257,33 +258,10 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
     return LastIndexOf(share);
 }
 
-int CSolverSearch::RowBitsLastByPieces(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper)
+int CSolverSearch::RowBitsLastWithPockets(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nLast,
+                                          unsigned beside)
 {
-    if (!m_bRegionOnePiece)
-        return RowBitsLastByFlood(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper);
-    // The region's share: the keeper's cell B lies in it, beside F.
-    int nLast = IndexOf(xFrom, yFrom);
-    if (!m_regionBits.Has(xTo, yTo)) {
-        nLast = std::max(nLast, m_nRegionLastBits);
-    } else {
-        const int nRest = LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo);
-        // Past the ring look the region goes straight to its share flood,
-        // which ends on reaching nRest: the 7 x 7 look fails for most of
-        // these pushes and costs more, over a search, than the floods it
-        // would spare. (A pocket's fallback is a whole flood, so there the
-        // look pays.)
-        if (StaysConnectedWithout(xTo, yTo, xFrom, yFrom))
-            nLast = std::max(nLast, nRest);
-        else
-            nLast = std::max(nLast, LastIndexOfRegionShare(xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest));
-    }
     // The pockets beside F, each once (a pocket may touch F on two sides).
-    const uint32_t* out = m_outsideBits.r;
-    const uint32_t row = out[yFrom] >> (xFrom - 1);
-    unsigned beside = ((row >> 2) & 1u) | (((out[yFrom - 1] >> xFrom) & 1u) << 1) | ((row & 1u) << 2) |
-                      (((out[yFrom + 1] >> xFrom) & 1u) << 3);
-    if (beside == 0)
-        return nLast;
     int taken[4];
     int nTaken = 0;
     for (; beside != 0; beside &= beside - 1) {

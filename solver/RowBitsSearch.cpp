@@ -11,28 +11,34 @@ inline int CSolverSearch::RowBitsLastAfterPush(int x, int y, int d, int nBox, in
 {
     const int dx = DIRECTIONS[d].dx, dy = DIRECTIONS[d].dy;
     const int xTo = x + dx, yTo = y + dy;
-    if (m_bRegionOnePiece) {
-        // No pocket beside F, the cell the box leaves (T, where it goes, left
-        // aside): the keeper on F reaches what the region keeps of itself.
-        const uint32_t* out = m_outsideBits.r;
-        const uint32_t row = out[y] >> (x - 1);
-        const unsigned beside = (((row >> 2) & 1u) | (((out[y - 1] >> x) & 1u) << 1) | ((row & 1u) << 2) |
-                                 (((out[y + 1] >> x) & 1u) << 3)) &
-                                ~(1u << d);
-        if (beside == 0) {
-            if (!m_regionBits.Has(xTo, yTo))
-                return std::max(nBox, m_nRegionLastBits);
-            const int nRest = nTo == m_nRegionLastBits ? LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo)
-                                                       : m_nRegionLastBits;
-            // Whatever piece F keeps, no cell of it beyond F comes after nRest.
-            if (nRest <= nBox)
-                return nBox;
-            if (RingStaysJoined(m_freeBits.r, xTo, yTo, d ^ 2))
-                return nRest;
-            return std::max(nBox, LastIndexOfRegionShare(x, y, xTo, yTo, x - dx, y - dy, nRest));
-        }
+    if (!m_bRegionOnePiece)
+        return RowBitsLastByFlood(x, y, xTo, yTo, x - dx, y - dy);
+    // What the region keeps of itself for the keeper on F, the cell the box
+    // leaves: the whole region when the box goes elsewhere.
+    int nLast;
+    if (!m_regionBits.Has(xTo, yTo)) {
+        nLast = std::max(nBox, m_nRegionLastBits);
+    } else {
+        const int nRest =
+            nTo == m_nRegionLastBits ? LastIndexWithout(m_regionBits, m_nRegionLastBits, xTo, yTo) : m_nRegionLastBits;
+        // Whatever piece F keeps, no cell of it beyond F comes after nRest.
+        if (nRest <= nBox)
+            nLast = nBox;
+        else if (RingStaysJoined(m_freeBits.r, xTo, yTo, d ^ 2))
+            nLast = nRest;
+        else
+            nLast = std::max(nBox, LastIndexOfRegionShare(x, y, xTo, yTo, x - dx, y - dy, nRest));
     }
-    return RowBitsLastByPieces(x, y, xTo, yTo, x - dx, y - dy);
+    // Then the pockets beside F (T, where the box goes, left aside), unless
+    // no cell outside the region comes after what F has already.
+    const uint32_t* out = m_outsideBits.r;
+    const uint32_t row = out[y] >> (x - 1);
+    const unsigned beside =
+        (((row >> 2) & 1u) | (((out[y - 1] >> x) & 1u) << 1) | ((row & 1u) << 2) | (((out[y + 1] >> x) & 1u) << 3)) &
+        ~(1u << d);
+    if (beside == 0 || m_nOutsideLast <= nLast)
+        return nLast;
+    return RowBitsLastWithPockets(x, y, xTo, yTo, x - dx, y - dy, nLast, beside);
 }
 
 ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)

@@ -200,7 +200,10 @@ private:
     // direction d onto nTo.
     ESearchEnd SearchRowBits(const CSolverCommand& command, uint32_t nStops);
     int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
-    int RowBitsLastByPieces(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper);
+    // The pockets' part: nLast, what F keeps of the region, grown by the
+    // pockets beside F (bit d of `beside` for the cell in direction d).
+    int RowBitsLastWithPockets(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nLast,
+                               unsigned beside);
     int RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const;
     int LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest);
     bool StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const;
@@ -281,6 +284,7 @@ private:
     CRowBits m_boxMayGoBits; // free cells a box may be pushed onto
     CRowBits m_outsideBits;  // free cells outside the region: the pockets' cells
     int m_nRegionLastBits = -1;
+    int m_nOutsideLast = -1; // the last free cell outside the region
     bool m_bRegionOnePiece = false;
     struct CPocket {
         CRowBits cells;      // by rows, or
