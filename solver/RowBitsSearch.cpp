@@ -31,12 +31,14 @@ inline int CSolverSearch::RowBitsLastAfterPush(int x, int y, int d, int nBox, in
     }
     // Then the pockets beside F (T, where the box goes, left aside), unless
     // no cell outside the region comes after what F has already.
+    if (m_nOutsideLast <= nLast)
+        return nLast;
     const uint32_t* out = m_outsideBits.r;
     const uint32_t row = out[y] >> (x - 1);
     const unsigned beside =
         (((row >> 2) & 1u) | (((out[y - 1] >> x) & 1u) << 1) | ((row & 1u) << 2) | (((out[y + 1] >> x) & 1u) << 3)) &
         ~(1u << d);
-    if (beside == 0 || m_nOutsideLast <= nLast)
+    if (beside == 0)
         return nLast;
     return RowBitsLastWithPockets(x, y, xTo, yTo, x - dx, y - dy, nLast, beside);
 }
@@ -99,14 +101,18 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
                 std::memcpy(pCandidate, pParent, KEY_SPARE);
             else
                 std::memcpy(pCandidate, pParent, nKeySize);
+            // A push along a row moves the box by one index, past no other.
             int j = k;
-            while (j > 0 && pCandidate[j - 1] > nTo) {
-                pCandidate[j] = pCandidate[j - 1];
-                --j;
-            }
-            while (j + 1 < nBoxes && pCandidate[j + 1] < nTo) {
-                pCandidate[j] = pCandidate[j + 1];
-                ++j;
+            if (nTo < pParent[k] - 1) {
+                while (j > 0 && pCandidate[j - 1] > nTo) {
+                    pCandidate[j] = pCandidate[j - 1];
+                    --j;
+                }
+            } else if (nTo > pParent[k] + 1) {
+                while (j + 1 < nBoxes && pCandidate[j + 1] < nTo) {
+                    pCandidate[j] = pCandidate[j + 1];
+                    ++j;
+                }
             }
             pCandidate[j] = static_cast<uint8_t>(nTo);
             pCandidate[nBoxes] = static_cast<uint8_t>(lasts[i]);
