@@ -191,9 +191,13 @@ private:
     {
         const uint32_t* to = m_boxMayGoBits.r;
         const uint32_t* from = m_regionBits.r;
+        // Along the row the cells on either side swap places: right (bit 0)
+        // needs x + 1 free and x - 1 in the region, left (bit 2) the reverse.
         const uint32_t toRow = to[y] >> (x - 1), fromRow = from[y] >> (x - 1);
-        return ((toRow >> 2) & fromRow & 1u) | (((to[y - 1] >> x) & (from[y + 1] >> x) & 1u) << 1) |
-               ((toRow & (fromRow >> 2) & 1u) << 2) | (((to[y + 1] >> x) & (from[y - 1] >> x) & 1u) << 3);
+        const unsigned across = (((toRow >> 2) & 1u) | ((toRow << 2) & 4u)) & fromRow;
+        const unsigned up = ((to[y - 1] & from[y + 1]) >> x) & 1u;
+        const unsigned down = ((to[y + 1] & from[y - 1]) >> x) & 1u;
+        return across | (up << 1) | (down << 3);
     }
     // The search loop (solver/RowBitsSearch.cpp) and a push's new region's
     // last cell: the box on interior index nBox at (x, y) pushed in
