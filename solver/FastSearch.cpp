@@ -5,6 +5,7 @@
 // are built before the first of them is looked up, so that the index is
 // fetched from memory for all of them at once. A candidate the index knows
 // costs no more than its key: it is written to the pool only when it is new.
+#include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
 
 #include <cstring>
@@ -91,29 +92,9 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
                 ++nCandidates;
             }
         }
-        for (int i = 0; i < nCandidates && bIndex; ++i)
-            m_index.FetchState(hashes[i]);
-
-        for (int i = 0; i < nCandidates; ++i) {
-            const uint8_t* pCandidate = m_pBatch.get() + i * m_nStateSize;
-            uint8_t* pSlot = m_pPool + static_cast<size_t>(m_nNext) * m_nStateSize;
-            if (bIndex) {
-                if (m_index.FindOrAddKey(pCandidate, m_nNext, hashes[i]))
-                    continue;
-                std::memcpy(pSlot, pCandidate, KeySize());
-            } else {
-                std::memcpy(pSlot, pCandidate, KeySize());
-                if (IsKnownByScan())
-                    continue;
-            }
-            SetLink(pSlot, m_nCursor);
-            ++m_nNext;
-            // A full pool ends the search even when its last state is a goal.
-            if (m_nNext == m_nMaxStates)
-                return ESearchEnd::POOL_FULL;
-            if (goals[i])
-                return ESearchEnd::SOLVED;
-        }
+        ESearchEnd end;
+        if (CommitCandidates(nCandidates, hashes, goals, end))
+            return end;
         if (bStopped)
             return ESearchEnd::STOPPED;
     }

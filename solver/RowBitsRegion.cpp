@@ -181,14 +181,25 @@ int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, in
         m_packed.Flood(region, open, 0);
         return m_packed.LastIndexOf(region);
     }
-    CRowBits open = m_freeBits;
+    return LastReachedByRows(m_freeBits, xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, -1);
+}
+
+int CSolverSearch::LastReachedByRows(const CRowBits& cells, int xFrom, int yFrom, int xTo, int yTo, int xKeeper,
+                                     int yKeeper, int nStop) const
+{
+    CRowBits open = cells;
     open.Clear(xTo, yTo);
     open.Set(xFrom, yFrom);
-    CRowBits region;
-    region.Set(xFrom, yFrom);
-    region.Set(xKeeper, yKeeper);
-    FloodRowsFrom(region, open, 1, m_nRows - 2, std::min(yFrom, yKeeper), std::max(yFrom, yKeeper));
-    return LastIndexOf(region);
+    CRowBits reached;
+    reached.Set(xFrom, yFrom);
+    reached.Set(xKeeper, yKeeper);
+    const int yLow = std::min(yFrom, yKeeper), yHigh = std::max(yFrom, yKeeper);
+    if (nStop < 0) {
+        FloodRowsFrom(reached, open, 1, m_nRows - 2, yLow, yHigh);
+    } else if (FloodRowsUntil(reached, open, 1, m_nRows - 2, ColOf(nStop), RowOf(nStop), yLow, yHigh)) {
+        return nStop;
+    }
+    return LastIndexOf(reached);
 }
 
 int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest)
@@ -246,16 +257,7 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
             return nRest;
         return m_packed.LastIndexOf(share);
     }
-    CRowBits open = m_regionBits;
-    open.Clear(xTo, yTo);
-    open.Set(xFrom, yFrom);
-    CRowBits share;
-    share.Set(xFrom, yFrom);
-    share.Set(xKeeper, yKeeper);
-    if (FloodRowsUntil(share, open, 1, m_nRows - 2, ColOf(nRest), RowOf(nRest), std::min(yFrom, yKeeper),
-                       std::max(yFrom, yKeeper)))
-        return nRest;
-    return LastIndexOf(share);
+    return LastReachedByRows(m_regionBits, xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest);
 }
 
 int CSolverSearch::RowBitsLastWithPockets(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nLast,

@@ -2,6 +2,7 @@
 // the answer for the pushes that need no piece of the region looked at
 // again worked out on the spot.
 #include "solver/RingJoins.h"
+#include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
 
 #include <algorithm>
@@ -97,10 +98,7 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
             uint8_t* pCandidate = pBatch + i * nStateSize;
             // The parent's boxes with the pushed one moved to its new index,
             // still ascending, then the region's last cell.
-            if (nKeySize <= KEY_SPARE)
-                std::memcpy(pCandidate, pParent, KEY_SPARE);
-            else
-                std::memcpy(pCandidate, pParent, nKeySize);
+            CopyKey(pCandidate, pParent, nKeySize);
             // A push along a row moves the box by one index, past no other.
             int j = k;
             if (nTo < pParent[k] - 1) {
@@ -122,29 +120,9 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
                 m_index.FetchSlot(hashes[i]);
             }
         }
-        for (int i = 0; i < nCandidates && bIndex; ++i)
-            m_index.FetchState(hashes[i]);
-
-        for (int i = 0; i < nCandidates; ++i) {
-            const uint8_t* pCandidate = pBatch + i * nStateSize;
-            uint8_t* pSlot = m_pPool + static_cast<size_t>(m_nNext) * nStateSize;
-            if (bIndex) {
-                if (m_index.FindOrAddKey(pCandidate, m_nNext, hashes[i]))
-                    continue;
-                CopyKey(pSlot, pCandidate);
-            } else {
-                CopyKey(pSlot, pCandidate);
-                if (IsKnownByScan())
-                    continue;
-            }
-            SetLink(pSlot, m_nCursor);
-            ++m_nNext;
-            // A full pool ends the search even when its last state is a goal.
-            if (m_nNext == m_nMaxStates)
-                return ESearchEnd::POOL_FULL;
-            if (goals[i])
-                return ESearchEnd::SOLVED;
-        }
+        ESearchEnd end;
+        if (CommitCandidates(nCandidates, hashes, goals, end))
+            return end;
         if (bStopped)
             return ESearchEnd::STOPPED;
     }

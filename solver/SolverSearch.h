@@ -157,12 +157,12 @@ private:
     // end in KEY_SPARE bytes to spare, and a slot's bytes past its key are
     // its link, written afterwards, or a slot not committed yet.
     static constexpr size_t KEY_SPARE = 16;
-    void CopyKey(uint8_t* pTo, const uint8_t* pFrom) const
+    static void CopyKey(uint8_t* pTo, const uint8_t* pFrom, size_t nKeySize)
     {
-        if (KeySize() <= KEY_SPARE)
+        if (nKeySize <= KEY_SPARE)
             std::memcpy(pTo, pFrom, KEY_SPARE);
         else
-            std::memcpy(pTo, pFrom, KeySize());
+            std::memcpy(pTo, pFrom, nKeySize);
     }
 
     // The batched search (solver/FastSearch.cpp) of the region-tree and the
@@ -170,6 +170,10 @@ private:
     // pushes leave it alone.
     ESearchEnd SearchFast(const CSolverCommand& command, uint32_t nStops);
     void WriteChildFast(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate);
+    // Looks the candidates of one expanded state up in order, by the index
+    // (hashes: their keys' hashes) or by a pass over the pool, and commits the
+    // new ones. True, with `end` set, when one of them ends the search.
+    bool CommitCandidates(int nCandidates, const uint64_t* hashes, const bool* goals, ESearchEnd& end);
 
     // The region-tree variant (solver/ChildRegion.cpp) works on a grid of its
     // own in which walls and the map's edge are marked too.
@@ -209,6 +213,10 @@ private:
     int RowBitsLastWithPockets(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nLast,
                                unsigned beside);
     int RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper) const;
+    // By rows: the last cell the keeper on F and B reaches over `cells` with a
+    // box on T, or nStop (when not -1) as soon as that cell is reached.
+    int LastReachedByRows(const CRowBits& cells, int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper,
+                          int nStop) const;
     int LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest);
     bool StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const;
     bool StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const;
