@@ -95,26 +95,6 @@ int CPackedLayout::LastIndexOf(CPackedCells cells) const
     return -1;
 }
 
-CPackedCells CPackedLayout::FromRows(const CRowBits& rows) const
-{
-    // A row's interior starts at its bit 1. The word is put together from
-    // its two halves: a shift of a whole 128-bit word by a variable count
-    // costs several instructions more.
-    uint64_t low = 0, high = 0;
-    for (int y = 1; y <= m_nInnerRows; ++y) {
-        const uint64_t row = rows.r[y] >> 1;
-        const int nPos = Pos(1, y);
-        if (nPos >= 64) {
-            high |= row << (nPos - 64);
-        } else {
-            low |= row << nPos;
-            if (nPos + m_nStride > 64)
-                high |= row >> (64 - nPos);
-        }
-    }
-    return CPackedCells(high) << 64 | low;
-}
-
 void CPackedLayout::ToRows(CPackedCells cells, CRowBits& rows) const
 {
     m_pToRows(cells, rows, m_nInnerRows);

@@ -31,7 +31,6 @@ public:
     // The last cell of a set in scan order, as an interior index; -1 when empty.
     int LastIndexOf(CPackedCells cells) const;
 
-    CPackedCells FromRows(const CRowBits& rows) const;
     // Rows 1 to the interior's last of `rows` from `cells`; other rows untouched.
     void ToRows(CPackedCells cells, CRowBits& rows) const;
 

@@ -47,7 +47,6 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
         if (m_freeBits.Has(c / GRID_ROWS, c % GRID_ROWS))
             m_regionBits.Set(c / GRID_ROWS, c % GRID_ROWS);
     }
-    m_bRegionPacked = false;
     m_nLayers = 0;
     if (m_nEdgeSeeds == 0 && ySeed >= 0 && m_packed.Packs() && (m_openPacked & m_packedOfIndex[nRegion])) {
         // In one word, step by step from the region's cell: the steps tell
@@ -60,7 +59,6 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
         m_nLayers = m_packed.FloodInLayers(region, m_freePacked, m_layers);
         m_packed.ToRows(region, m_regionBits);
         m_regionPacked = region;
-        m_bRegionPacked = true;
         m_nRegionLastBits = m_packed.LastIndexOf(region);
     } else {
         if (m_nEdgeSeeds == 0 && ySeed >= 0)
@@ -71,7 +69,7 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
     }
     for (int y = 0; y < GRID_ROWS; ++y)
         m_outsideBits.r[y] = m_freeBits.r[y] & ~m_regionBits.r[y];
-    m_nOutsideLast = m_nLayers > 0 ? m_packed.LastIndexOf(m_freePacked & ~m_regionPacked) : LastIndexOf(m_outsideBits);
+    m_nOutsideLast = PiecesPacked() ? m_packed.LastIndexOf(m_freePacked & ~m_regionPacked) : LastIndexOf(m_outsideBits);
     // One piece of free cells, grown from one free cell: the region is that
     // cell's piece, and the pockets are the other pieces.
     m_bRegionOnePiece = xSeed >= 0 && m_freeBits.Has(xSeed, ySeed) && m_nEdgeSeeds == 0;
@@ -83,7 +81,7 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
 int CSolverSearch::PocketOf(int x, int y)
 {
     CPocket& pocket = m_pockets[m_nPockets];
-    if (m_nLayers > 0) {
+    if (PiecesPacked()) {
         // The region was flooded in one word: so are the pockets.
         const CPackedCells cell = m_packedOfIndex[IndexOf(x, y)];
         if (m_pocketedPacked & cell) {
@@ -113,13 +111,13 @@ int CSolverSearch::PocketOf(int x, int y)
 
 bool CSolverSearch::PocketHas(int p, int x, int y) const
 {
-    return m_nLayers > 0 ? (m_pockets[p].packed & m_packedOfIndex[IndexOf(x, y)]) != 0 : m_pockets[p].cells.Has(x, y);
+    return PiecesPacked() ? (m_pockets[p].packed & m_packedOfIndex[IndexOf(x, y)]) != 0 : m_pockets[p].cells.Has(x, y);
 }
 
 int CSolverSearch::PocketLastWithout(int p, int x, int y) const
 {
     const CPocket& pocket = m_pockets[p];
-    if (m_nLayers == 0)
+    if (!PiecesPacked())
         return LastIndexWithout(pocket.cells, pocket.nLast, x, y);
     const int nIndex = IndexOf(x, y);
     return pocket.nLast != nIndex ? pocket.nLast : m_packed.LastIndexOf(pocket.packed & ~m_packedOfIndex[nIndex]);
@@ -174,7 +172,7 @@ int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, in
 {
     // The keeper on F and on the cell it pushed from, over every free cell of
     // the new layout.
-    if (m_nLayers > 0) {
+    if (PiecesPacked()) {
         const int nFrom = IndexOf(xFrom, yFrom);
         const CPackedCells open = (m_freePacked & ~m_packedOfIndex[IndexOf(xTo, yTo)]) | m_packedOfIndex[nFrom];
         CPackedCells region = m_packedOfIndex[nFrom] | m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
@@ -202,18 +200,17 @@ int CSolverSearch::LastReachedByRows(const CRowBits& cells, int xFrom, int yFrom
     return LastIndexOf(reached);
 }
 
-int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest)
+int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper,
+                                          int nRest) const
 {
     // The cells of the region that the keeper on F still reaches with a box
     // on T. The flood ends as soon as it reaches the region's last cell
     // besides T (nRest): nothing of the region lies beyond it.
-    if (m_packed.Packs()) {
-        if (!m_bRegionPacked) {
-            m_regionPacked = m_packed.FromRows(m_regionBits);
-            m_bRegionPacked = true;
-        }
+    if (PiecesPacked()) {
+        const int nFrom = IndexOf(xFrom, yFrom);
         const CPackedCells cut = m_packedOfIndex[IndexOf(xTo, yTo)];
-        const CPackedCells from = m_packedOfIndex[IndexOf(xFrom, yFrom)];
+        const CPackedCells from = m_packedOfIndex[nFrom];
+        const CPackedCells keeper = m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
         // Flooded step by step from the region's last cell L, the region
         // shows at once that a region cell beside F, no farther from L than T
         // is, still reaches L round T: a step never changes the distance by
@@ -221,10 +218,9 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
         // Else a way from F to L, avoiding T, must first come down to T's
         // distance somewhere else; only the cells farther than that are
         // flooded, until one at T's distance is reached.
-        if (m_nLayers > 0 && m_layers[0] == m_packedOfIndex[m_nRegionLastBits] && nRest == m_nRegionLastBits) {
+        if (m_layers[0] == m_packedOfIndex[m_nRegionLastBits] && nRest == m_nRegionLastBits) {
             const uint32_t* r = m_regionBits.r;
-            CPackedCells starts = m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
-            const int nFrom = IndexOf(xFrom, yFrom);
+            CPackedCells starts = keeper;
             if ((r[yFrom] >> (xFrom - 1)) & 1u)
                 starts |= m_packedOfIndex[nFrom - 1];
             if ((r[yFrom] >> (xFrom + 1)) & 1u)
@@ -251,9 +247,8 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
                 return nRest;
             return m_packed.LastIndexOf(piece);
         }
-        const CPackedCells open = (m_regionPacked & ~cut) | from;
-        CPackedCells share = from | m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
-        if (m_packed.Flood(share, open, m_packed.Bit(ColOf(nRest), RowOf(nRest))))
+        CPackedCells share = from | keeper;
+        if (m_packed.Flood(share, (m_regionPacked & ~cut) | from, m_packedOfIndex[nRest]))
             return nRest;
         return m_packed.LastIndexOf(share);
     }

@@ -217,7 +217,7 @@ private:
     // box on T, or nStop (when not -1) as soon as that cell is reached.
     int LastReachedByRows(const CRowBits& cells, int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper,
                           int nStop) const;
-    int LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest);
+    int LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nRest) const;
     bool StaysConnectedWithout(int xTo, int yTo, int xFrom, int yFrom) const;
     bool StaysConnectedNearby(int xTo, int yTo, int xFrom, int yFrom) const;
     int PocketOf(int x, int y);
@@ -308,17 +308,18 @@ private:
     CRowBits m_pocketed; // the cells of every pocket flooded so far
     CPackedCells m_pocketedPacked = 0;
     // A map whose interior fits one 128-bit word floods its pieces there:
-    // its open cells and each interior index's bit in that word. The region
-    // is then flooded step by step from the state's cell, and each step's
-    // new cells kept (m_nLayers of them; 0 when it was flooded by rows).
+    // its open cells and each interior index's bit in that word. A region
+    // grown from one free cell is then flooded step by step from that cell,
+    // and the cells reached within each step kept (m_nLayers of them; 0 when
+    // the region was flooded by rows, and so are its pockets).
     CPackedLayout m_packed;
     CPackedCells m_openPacked = 0;
     CPackedCells m_packedOfIndex[MAP_CELLS] = {};
     CPackedCells m_regionPacked = 0;
     CPackedCells m_freePacked = 0;
-    bool m_bRegionPacked = false;
     CPackedCells m_layers[CPackedLayout::MAX_LAYERS] = {};
     int m_nLayers = 0;
+    bool PiecesPacked() const { return m_nLayers > 0; }
 
     // Scratch of the floods: a visit stamp per cell and the cells to visit.
     uint32_t m_visit[MAP_CELLS] = {};

@@ -36,6 +36,17 @@ CRowBits WalkFrom(const CRowBits& seeds, const CRowBits& open)
     return reached;
 }
 
+// A set of rows in one word, cell by cell.
+CPackedCells Packed(const CPackedLayout& layout, const CRowBits& rows, int nCols, int nRows)
+{
+    CPackedCells cells = 0;
+    for (int y = 1; y <= nRows; ++y)
+        for (int x = 1; x <= nCols; ++x)
+            if (rows.Has(x, y))
+                cells |= layout.Bit(x, y);
+    return cells;
+}
+
 bool Same(const CRowBits& a, const CRowBits& b)
 {
     for (int y = 0; y < GRID_ROWS; ++y)
@@ -124,18 +135,28 @@ TEST(PackedCells, FloodsReachWhatAWalkReaches)
                         seeds.Set(x, y);
                 }
                 const CRowBits expected = WalkFrom(seeds, open);
-                CPackedCells flooded = layout.FromRows(seeds);
-                ASSERT_FALSE(layout.Flood(flooded, layout.FromRows(open), 0));
-                ASSERT_TRUE(flooded == layout.FromRows(expected));
+                const CPackedCells openCells = Packed(layout, open, nCols, nRows);
+                CPackedCells flooded = Packed(layout, seeds, nCols, nRows);
+                ASSERT_FALSE(layout.Flood(flooded, openCells, 0));
+                CRowBits back;
+                layout.ToRows(flooded, back);
+                ASSERT_TRUE(Same(back, expected));
+                // Step by step the flood ends on the same cells, one step's
+                // reach holding the one before.
+                CPackedCells layers[CPackedLayout::MAX_LAYERS];
+                CPackedCells stepped = Packed(layout, seeds, nCols, nRows);
+                const int nLayers = layout.FloodInLayers(stepped, openCells, layers);
+                ASSERT_TRUE(stepped == flooded && layers[nLayers - 1] == flooded);
+                for (int k = 1; k < nLayers; ++k)
+                    ASSERT_TRUE((layers[k - 1] & ~layers[k]) == 0 && layers[k - 1] != layers[k]);
                 int xLast = 0, yLast = 0;
                 ASSERT_EQ(layout.LastIndexOf(flooded),
                           LastCell(expected, 1, nRows, xLast, yLast) ? (xLast - 1) + nCols * (yLast - 1) : -1);
 
                 const int xStop = 1 + rng() % nCols, yStop = 1 + rng() % nRows;
-                CPackedCells partial = layout.FromRows(seeds);
-                ASSERT_EQ(layout.Flood(partial, layout.FromRows(open), layout.Bit(xStop, yStop)),
-                          expected.Has(xStop, yStop));
-                ASSERT_TRUE((partial & ~layout.FromRows(expected)) == 0);
+                CPackedCells partial = Packed(layout, seeds, nCols, nRows);
+                ASSERT_EQ(layout.Flood(partial, openCells, layout.Bit(xStop, yStop)), expected.Has(xStop, yStop));
+                ASSERT_TRUE((partial & ~Packed(layout, expected, nCols, nRows)) == 0);
             }
         }
     }
