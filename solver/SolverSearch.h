@@ -165,9 +165,10 @@ private:
             std::memcpy(pTo, pFrom, nKeySize);
     }
 
-    // The batched search (solver/FastSearch.cpp) of the region-tree and the
-    // row-bits variants: each expanded state is decoded once, tentative
-    // pushes leave it alone.
+    // The region-tree variant's batched search (solver/FastSearch.cpp): each
+    // expanded state is decoded once, tentative pushes leave it alone. The
+    // row-bits variant has a loop of its own, below; both commit through
+    // CommitCandidates (solver/SearchCommit.h).
     ESearchEnd SearchFast(const CSolverCommand& command, uint32_t nStops);
     void WriteChildFast(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate);
     // Looks the candidates of one expanded state up in order, by the index
