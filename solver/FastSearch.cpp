@@ -1,9 +1,11 @@
-// The region-tree variant's batched push search (the row-bits variant's, in
-// solver/RowBitsSearch.cpp, works the same way). Both commit the same states in the same order as the plain variant;
-// they differ from it in how they get there: each expanded state is decoded once, tentative pushes leave that decoding
-// alone, and all candidates of a state are built before the first of them is looked up, so that the index is fetched
-// from memory for all of them at once. A candidate the index knows costs no more than its key: it is written to the
-// pool only when it is new.
+// The region-tree variant's batched push search; the row-bits variant's, in
+// solver/RowBitsSearch.cpp, works the same way. Both commit the same states
+// in the same order as the plain variant and differ from it in how they get
+// there: each expanded state is decoded once, tentative pushes leave that
+// decoding alone, and all candidates of a state are built before the first
+// of them is looked up, so that the index is fetched from memory for all of
+// them at once. A candidate the index knows costs no more than its key: it is
+// written to the pool only when it is new.
 #include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
 
