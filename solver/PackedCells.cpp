@@ -44,6 +44,7 @@ template <int STRIDE> int LayersByStride(CPackedCells& set, CPackedCells open, C
 template <int STRIDE> void ToRowsByStride(CPackedCells cells, CRowBits& rows, int nInnerRows)
 {
     constexpr uint32_t WIDTH = STRIDE > 1 ? (1u << (STRIDE - 1)) - 1 : 0;
+    cells >>= STRIDE;
     for (int y = 1; y <= nInnerRows; ++y, cells >>= STRIDE)
         rows.r[y] = (static_cast<uint32_t>(cells) & WIDTH) << 1;
 }

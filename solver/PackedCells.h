@@ -1,10 +1,13 @@
 #pragma once
 // The interior of a small map as one 128-bit word: row y's interior cells
-// take the bits from (y - 1) * S on, with S the interior's width plus one,
-// so that one bit after each row is never part of a set and a step sideways
-// never wraps into the next row. Bit order is scan order. A flood over such
-// a word takes a step in all four directions at once with four shifts, and
-// on a small region that beats filling it row by row.
+// take the bits from y * S on, with S the interior's width plus one, so that
+// one bit after each row is never part of a set and a step sideways never
+// wraps into the next row, and the first S bits, a row above the interior,
+// are never part of a set either: the cells round any interior cell then
+// sit at or above bit 0 when a low bit stands for the wall left of row 1.
+// Bit order is scan order. A flood over such a word takes a step in all four
+// directions at once with four shifts, and on a small region that beats
+// filling it row by row.
 
 #include "solver/RowBits.h"
 
@@ -17,17 +20,18 @@ public:
     // Whether an interior of nInnerCols x nInnerRows cells fits in one word.
     static bool Fits(int nInnerCols, int nInnerRows)
     {
-        return nInnerCols >= 1 && nInnerRows >= 1 && (nInnerCols + 1) * nInnerRows <= 128;
+        return nInnerCols >= 1 && nInnerRows >= 1 && (nInnerCols + 1) * (nInnerRows + 1) <= 128;
     }
     // A layout for an interior that Fits; else one that packs nothing.
     CPackedLayout() = default;
     CPackedLayout(int nInnerCols, int nInnerRows);
 
     bool Packs() const { return m_pFlood != nullptr; }
-    int Pos(int x, int y) const { return (y - 1) * m_nStride + (x - 1); }
+    int Stride() const { return m_nStride; }
+    int Pos(int x, int y) const { return y * m_nStride + (x - 1); }
     CPackedCells Bit(int x, int y) const { return CPackedCells(1) << Pos(x, y); }
     // The interior index, (x - 1) + width * (y - 1), of the cell at bit nPos.
-    int IndexAt(int nPos) const { return nPos - nPos / m_nStride; }
+    int IndexAt(int nPos) const { return (nPos - m_nStride) - (nPos - m_nStride) / m_nStride; }
     // The last cell of a set in scan order, as an interior index; -1 when empty.
     int LastIndexOf(CPackedCells cells) const;
 

@@ -44,6 +44,32 @@ inline int CSolverSearch::RowBitsLastAfterPush(int x, int y, int d, int nBox, in
     return RowBitsLastWithPockets(x, y, xTo, yTo, x - dx, y - dy, nLast, beside);
 }
 
+int CSolverSearch::CollectByRows(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes,
+                                 int* tos, int* lasts, bool& bStopped)
+{
+    ExpandRowBits(pParent);
+    // A step in each direction, in interior indexes.
+    const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
+    int nCandidates = 0;
+    for (int k = 0; k < m_nBoxes; ++k) {
+        const int nBox = pParent[k];
+        const int x = m_colOfIndex[nBox], y = m_rowOfIndex[nBox];
+        for (unsigned pushes = RowBitsPushes(x, y); pushes != 0; pushes &= pushes - 1) {
+            if (command.StoppedSince(nStops)) {
+                bStopped = true;
+                return nCandidates;
+            }
+            const int d = __builtin_ctz(pushes);
+            const int nTo = nBox + steps[d];
+            boxes[nCandidates] = k;
+            tos[nCandidates] = nTo;
+            lasts[nCandidates] = RowBitsLastAfterPush(x, y, d, nBox, nTo);
+            ++nCandidates;
+        }
+    }
+    return nCandidates;
+}
+
 ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)
 {
     // Per candidate: the pushed box's place in the key, its new index, the
@@ -56,15 +82,11 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
     const size_t nStateSize = m_nStateSize;
     const size_t nKeySize = KeySize();
     uint8_t* const pBatch = m_pBatch.get();
-    // A step in each direction, in interior indexes.
-    const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
 
     for (; m_nCursor < m_nNext; ++m_nCursor) {
         if (command.StoppedSince(nStops))
             break;
         const uint8_t* pParent = State(m_nCursor);
-        ExpandRowBits(pParent);
-
         // Every push from this state, in the order the plain variant tries
         // them, the command looked at before each; a stop seen on the way
         // ends the search once the candidates before it have been dealt
@@ -72,24 +94,11 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
         // first, and their keys written afterwards: a byte written to a key
         // could be any of the search's fields to the compiler, which would
         // read them all again.
-        int nCandidates = 0;
         bool bStopped = false;
-        for (int k = 0; k < nBoxes && !bStopped; ++k) {
-            const int nBox = pParent[k];
-            const int x = m_colOfIndex[nBox], y = m_rowOfIndex[nBox];
-            for (unsigned pushes = RowBitsPushes(x, y); pushes != 0; pushes &= pushes - 1) {
-                if (command.StoppedSince(nStops)) {
-                    bStopped = true;
-                    break;
-                }
-                const int d = __builtin_ctz(pushes);
-                const int nTo = nBox + steps[d];
-                boxes[nCandidates] = k;
-                tos[nCandidates] = nTo;
-                lasts[nCandidates] = RowBitsLastAfterPush(x, y, d, nBox, nTo);
-                ++nCandidates;
-            }
-        }
+        int nCandidates =
+            m_pCollectOneWord ? (this->*m_pCollectOneWord)(pParent, command, nStops, boxes, tos, lasts, bStopped) : -1;
+        if (nCandidates < 0)
+            nCandidates = CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
         int nOnTargets = 0;
         for (int k = 0; k < nBoxes; ++k)
             nOnTargets += m_bTarget[pParent[k]];

@@ -59,8 +59,12 @@ void CSolverSearch::BuildTables()
             }
             if (m_packed.Packs()) {
                 m_packedOfIndex[i] = m_packed.Bit(x, y);
+                m_packedPosOfIndex[i] = static_cast<uint8_t>(m_packed.Pos(x, y));
+                m_indexAtPackedPos[m_packed.Pos(x, y)] = static_cast<uint8_t>(i);
                 if (m_bOpen[c])
                     m_openPacked |= m_packedOfIndex[i];
+                if (m_bBoxMayGo[c])
+                    m_mayGoPacked |= m_packedOfIndex[i];
             }
             if (m_bBoxMayGo[c])
                 m_mayGoBits.Set(x, y);
@@ -113,6 +117,7 @@ bool CSolverSearch::InitSolver()
         if (m_grid[m_nCols - 1][y] == GRID_REGION)
             m_edgeSeeds[m_nEdgeSeeds++] = static_cast<uint16_t>(CellOf(m_nCols - 2, y));
     }
+    m_pCollectOneWord = m_packed.Packs() && m_nEdgeSeeds == 0 ? OneWordCollectorFor(m_packed.Stride()) : nullptr;
 
     if (m_variant.bHashIndex) {
         // Every slot of the table is as likely to be written as any other,

@@ -209,6 +209,9 @@ private:
     // direction d onto nTo.
     ESearchEnd SearchRowBits(const CSolverCommand& command, uint32_t nStops);
     int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
+    // A state's pushes by rows, as CollectOneWord finds them in one word.
+    int CollectByRows(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
+                      int* lasts, bool& bStopped);
     // The pockets' part: nLast, what F keeps of the region, grown by the
     // pockets beside F (bit d of `beside` for the cell in direction d).
     int RowBitsLastWithPockets(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nLast,
@@ -226,6 +229,22 @@ private:
     int PocketLastWithout(int p, int x, int y) const;
     int LastIndexWithout(const CRowBits& cells, int nLast, int xTo, int yTo) const;
     int LastIndexOf(const CRowBits& cells) const;
+
+    // On a map whose interior fits one word, with no keeper mark on its edge,
+    // a state's pushes and their new regions' last cells are found in that
+    // word alone (solver/OneWordPushes.cpp), by an instance for the map's row
+    // stride: the candidates' boxes (places in the key), new indexes and
+    // last cells in order, and their count; bStopped when the command
+    // stopped the search on the way. -1 for a state whose region's cell is
+    // no free cell of the map, which the rows take instead.
+    using OneWordCollector = int (CSolverSearch::*)(const uint8_t* pParent, const CSolverCommand& command,
+                                                    uint32_t nStops, int* boxes, int* tos, int* lasts,
+                                                    bool& bStopped);
+    template <int S>
+    int CollectOneWord(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
+                       int* lasts, bool& bStopped);
+    static OneWordCollector OneWordCollectorFor(int nStride);
+    OneWordCollector m_pCollectOneWord = nullptr;
 
     CSolverVariant m_variant;
     char m_floor[GRID_COLS][GRID_ROWS] = {};
@@ -315,7 +334,10 @@ private:
     // the region was flooded by rows, and so are its pockets).
     CPackedLayout m_packed;
     CPackedCells m_openPacked = 0;
+    CPackedCells m_mayGoPacked = 0;
     CPackedCells m_packedOfIndex[MAP_CELLS] = {};
+    uint8_t m_packedPosOfIndex[MAP_CELLS] = {}; // each interior index's bit
+    uint8_t m_indexAtPackedPos[128] = {};       // and the way back
     CPackedCells m_regionPacked = 0;
     CPackedCells m_freePacked = 0;
     CPackedCells m_layers[CPackedLayout::MAX_LAYERS] = {};

@@ -160,7 +160,7 @@ TEST(PackedCells, FloodsReachWhatAWalkReaches)
             }
         }
     }
-    // Up to 18 columns by 6 rows, 14 rows of 7 columns, 1 by 14: the
+    // Up to 18 columns by 5 rows, 14 rows of 7 columns, 1 by 14: the
     // interiors of nearly every catalogue map.
     EXPECT_GT(nLayouts, 100);
     EXPECT_FALSE(CPackedLayout(LAST_COL, LAST_ROW).Packs());
