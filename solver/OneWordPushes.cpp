@@ -15,30 +15,6 @@
 
 namespace {
 
-// The cells beside the cells of a set, in all four directions.
-template <int S> inline CPackedCells Beside(CPackedCells cells)
-{
-    return (cells << 1) | (cells >> 1) | (cells << S) | (cells >> S);
-}
-
-// Grows `set` over `open` until it holds a cell of `stop` (true) or grows no more.
-template <int S> inline bool FloodWord(CPackedCells& set, CPackedCells open, CPackedCells stop)
-{
-    CPackedCells cells = set;
-    for (;;) {
-        if (cells & stop) {
-            set = cells;
-            return true;
-        }
-        const CPackedCells next = (cells | Beside<S>(cells)) & open;
-        if (next == cells) {
-            set = cells;
-            return false;
-        }
-        cells = next;
-    }
-}
-
 inline int HighestBit(CPackedCells cells)
 {
     const uint64_t high = static_cast<uint64_t>(cells >> 64), low = static_cast<uint64_t>(cells);
@@ -91,15 +67,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
     const CPackedCells free = m_openPacked & ~boxCells;
     CPackedCells layers[CPackedLayout::MAX_LAYERS];
     CPackedCells region = seed;
-    int nLayers = 0;
-    layers[nLayers++] = region;
-    for (;;) {
-        const CPackedCells next = (region | Beside<S>(region)) & free;
-        if (next == region)
-            break;
-        layers[nLayers++] = next;
-        region = next;
-    }
+    const int nLayers = PackedFloodInLayers<S>(region, free, layers);
     const int nRegionLast = lastOf(region);
     const bool bLayersFromLast = seed == bitOf[nRegionLast];
     const CPackedCells outside = free & ~region;
@@ -123,7 +91,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
     // cells farther than that are flooded, until one at T's distance is.
     const auto share = [&](CPackedCells from, CPackedCells keeper, CPackedCells cut, int nRest) {
         if (bLayersFromLast && nRest == nRegionLast) {
-            const CPackedCells starts = Beside<S>(from) & region & ~cut;
+            const CPackedCells starts = PackedBeside<S>(from) & region & ~cut;
             int lo = 0, hi = nLayers - 1;
             while (lo < hi) {
                 const int mid = (lo + hi) / 2;
@@ -136,12 +104,12 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
                 return nRest;
             const CPackedCells nearer = lo > 0 ? layers[lo - 1] : 0;
             CPackedCells piece = starts | from;
-            if (FloodWord<S>(piece, (region & ~nearer & ~cut) | from, layers[lo] & ~nearer & ~cut))
+            if (PackedFlood<S>(piece, (region & ~nearer & ~cut) | from, layers[lo] & ~nearer & ~cut))
                 return nRest;
             return lastOf(piece);
         }
         CPackedCells piece = from | keeper;
-        if (FloodWord<S>(piece, (region & ~cut) | from, bitOf[nRest]))
+        if (PackedFlood<S>(piece, (region & ~cut) | from, bitOf[nRest]))
             return nRest;
         return lastOf(piece);
     };
@@ -160,7 +128,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
         }
         CPackedCells& pocket = pockets[nPockets];
         pocket = cell;
-        FloodWord<S>(pocket, free, 0);
+        PackedFlood<S>(pocket, free, 0);
         pocketLasts[nPockets] = lastOf(pocket);
         pocketed |= pocket;
         return nPockets++;
@@ -199,7 +167,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
             // that holds T too keeps its cells when the ring round T stays
             // joined; else the new region is flooded whole.
             if (nOutsideLast > nLast) {
-                for (CPackedCells beside = Beside<S>(from) & outside & ~to; beside != 0;) {
+                for (CPackedCells beside = PackedBeside<S>(from) & outside & ~to; beside != 0;) {
                     const int p = pocketOf(CPackedCells(1) << LowestBit(beside));
                     beside &= ~pockets[p];
                     if (!(pockets[p] & to)) {
@@ -208,7 +176,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
                         nLast = std::max(nLast, pocketLasts[p] != nTo ? pocketLasts[p] : lastOf(pockets[p] & ~to));
                     } else {
                         CPackedCells reach = from | keeper;
-                        FloodWord<S>(reach, (free & ~to) | from, 0);
+                        PackedFlood<S>(reach, (free & ~to) | from, 0);
                         nLast = lastOf(reach);
                         break;
                     }
@@ -225,9 +193,10 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
 
 CSolverSearch::OneWordCollector CSolverSearch::OneWordCollectorFor(int nStride)
 {
-    constexpr int MAX_STRIDE = GRID_COLS - 1; // an interior of GRID_COLS - 2 cells plus the gap
-    static constexpr auto COLLECTORS = []<int... STRIDES>(std::integer_sequence<int, STRIDES...>) {
+    static constexpr auto COLLECTORS = []<int... STRIDES>(std::integer_sequence<int, STRIDES...>)
+    {
         return std::array<OneWordCollector, sizeof...(STRIDES)>{&CSolverSearch::CollectOneWord<STRIDES + 2>...};
-    }(std::make_integer_sequence<int, MAX_STRIDE - 1>());
-    return nStride >= 2 && nStride <= MAX_STRIDE ? COLLECTORS[nStride - 2] : nullptr;
+    }
+    (std::make_integer_sequence<int, CPackedLayout::MAX_STRIDE - 1>());
+    return nStride >= 2 && nStride <= CPackedLayout::MAX_STRIDE ? COLLECTORS[nStride - 2] : nullptr;
 }

@@ -7,9 +7,9 @@
 // sit at or above bit 0 when a low bit stands for the wall left of row 1.
 // Bit order is scan order. A flood over such a word takes a step in all four
 // directions at once with four shifts, and on a small region that beats
-// filling it row by row.
-
-#include "solver/RowBits.h"
+// filling it row by row. The floods come per row stride S, so that the
+// shifts across rows are by a constant: a variable shift of a 128-bit word
+// costs several times more.
 
 #include <cstdint>
 
@@ -22,11 +22,13 @@ public:
     {
         return nInnerCols >= 1 && nInnerRows >= 1 && (nInnerCols + 1) * (nInnerRows + 1) <= 128;
     }
+    // The widest row stride there is: the widest interior plus its gap.
+    static constexpr int MAX_STRIDE = 19;
     // A layout for an interior that Fits; else one that packs nothing.
     CPackedLayout() = default;
     CPackedLayout(int nInnerCols, int nInnerRows);
 
-    bool Packs() const { return m_pFlood != nullptr; }
+    bool Packs() const { return m_nStride > 0; }
     int Stride() const { return m_nStride; }
     int Pos(int x, int y) const { return y * m_nStride + (x - 1); }
     CPackedCells Bit(int x, int y) const { return CPackedCells(1) << Pos(x, y); }
@@ -35,30 +37,55 @@ public:
     // The last cell of a set in scan order, as an interior index; -1 when empty.
     int LastIndexOf(CPackedCells cells) const;
 
-    // Rows 1 to the interior's last of `rows` from `cells`; other rows untouched.
-    void ToRows(CPackedCells cells, CRowBits& rows) const;
-
-    // Grows `set` over the cells of `open` connected to it, until it holds a
-    // cell of `stop` (true) or grows no more (false). The set's cells must
-    // be cells of `open`.
-    bool Flood(CPackedCells& set, CPackedCells open, CPackedCells stop) const { return m_pFlood(set, open, stop); }
-
-    // The whole flood from `set`, step by step: layers[k] receives the cells
-    // reached within k steps (layers[0] the set itself), so that the first
-    // layer that holds a cell tells its distance from the set. Answers the
-    // number of layers, at most MAX_LAYERS.
+    // A flood from one cell gains at least one of the word's 128 cells a step.
     static constexpr int MAX_LAYERS = 129;
-    int FloodInLayers(CPackedCells& set, CPackedCells open, CPackedCells* layers) const
-    {
-        return m_pLayers(set, open, layers);
-    }
 
 private:
-    using FloodFn = bool (*)(CPackedCells&, CPackedCells, CPackedCells);
-    using LayersFn = int (*)(CPackedCells&, CPackedCells, CPackedCells*);
     int m_nStride = 0;
-    int m_nInnerRows = 0;
-    FloodFn m_pFlood = nullptr;
-    LayersFn m_pLayers = nullptr;
-    void (*m_pToRows)(CPackedCells, CRowBits&, int) = nullptr;
 };
+
+// The cells beside the cells of a set, in all four directions, for row stride S.
+template <int S> inline CPackedCells PackedBeside(CPackedCells cells)
+{
+    return (cells << 1) | (cells >> 1) | (cells << S) | (cells >> S);
+}
+
+// Grows `set` over the cells of `open` connected to it, until it holds a
+// cell of `stop` (true) or grows no more (false). The set's cells must be
+// cells of `open`.
+template <int S> inline bool PackedFlood(CPackedCells& set, CPackedCells open, CPackedCells stop)
+{
+    CPackedCells cells = set;
+    for (;;) {
+        if (cells & stop) {
+            set = cells;
+            return true;
+        }
+        const CPackedCells next = (cells | PackedBeside<S>(cells)) & open;
+        if (next == cells) {
+            set = cells;
+            return false;
+        }
+        cells = next;
+    }
+}
+
+// The whole flood from `set`, step by step: layers[k] receives the cells
+// reached within k steps (layers[0] the set itself), so that the first layer
+// that holds a cell tells its distance from the set. Answers the number of
+// layers, at most MAX_LAYERS.
+template <int S> inline int PackedFloodInLayers(CPackedCells& set, CPackedCells open, CPackedCells* layers)
+{
+    CPackedCells cells = set;
+    int n = 0;
+    layers[n++] = cells;
+    for (;;) {
+        const CPackedCells next = (cells | PackedBeside<S>(cells)) & open;
+        if (next == cells) {
+            set = cells;
+            return n;
+        }
+        layers[n++] = next;
+        cells = next;
+    }
+}

@@ -1,4 +1,6 @@
-// The row-bits variant's keeper regions. The expansion of a state floods its
+// The row-bits variant's keeper regions by rows, for a map whose interior
+// does not fit one 128-bit word (solver/OneWordPushes.cpp takes the others),
+// or a keeper mark on the map's edge. The expansion of a state floods its
 // region once, a row of cells per machine word. A push then changes the
 // picture in a small way: the keeper steps onto the cell the box left (F),
 // the box takes one free cell (T). The keeper on F reaches F itself and the
@@ -47,54 +49,24 @@ void CSolverSearch::ExpandRowBits(const uint8_t* pState)
         if (m_freeBits.Has(c / GRID_ROWS, c % GRID_ROWS))
             m_regionBits.Set(c / GRID_ROWS, c % GRID_ROWS);
     }
-    m_nLayers = 0;
-    if (m_nEdgeSeeds == 0 && ySeed >= 0 && m_packed.Packs() && (m_openPacked & m_packedOfIndex[nRegion])) {
-        // In one word, step by step from the region's cell: the steps tell
-        // which cells lie nearer to it than others.
-        CPackedCells boxes = 0;
-        for (int k = 0; k < m_nBoxes; ++k)
-            boxes |= m_packedOfIndex[pState[k]];
-        CPackedCells region = m_packedOfIndex[nRegion];
-        m_freePacked = m_openPacked & ~(boxes & ~region);
-        m_nLayers = m_packed.FloodInLayers(region, m_freePacked, m_layers);
-        m_packed.ToRows(region, m_regionBits);
-        m_regionPacked = region;
-        m_nRegionLastBits = m_packed.LastIndexOf(region);
-    } else {
-        if (m_nEdgeSeeds == 0 && ySeed >= 0)
-            FloodRowsFrom(m_regionBits, m_freeBits, 1, nLastRow, ySeed, ySeed);
-        else
-            FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
-        m_nRegionLastBits = LastIndexOf(m_regionBits);
-    }
+    if (m_nEdgeSeeds == 0 && ySeed >= 0)
+        FloodRowsFrom(m_regionBits, m_freeBits, 1, nLastRow, ySeed, ySeed);
+    else
+        FloodRows(m_regionBits, m_freeBits, 1, nLastRow);
+    m_nRegionLastBits = LastIndexOf(m_regionBits);
     for (int y = 0; y < GRID_ROWS; ++y)
         m_outsideBits.r[y] = m_freeBits.r[y] & ~m_regionBits.r[y];
-    m_nOutsideLast = PiecesPacked() ? m_packed.LastIndexOf(m_freePacked & ~m_regionPacked) : LastIndexOf(m_outsideBits);
+    m_nOutsideLast = LastIndexOf(m_outsideBits);
     // One piece of free cells, grown from one free cell: the region is that
     // cell's piece, and the pockets are the other pieces.
     m_bRegionOnePiece = xSeed >= 0 && m_freeBits.Has(xSeed, ySeed) && m_nEdgeSeeds == 0;
     m_nPockets = 0;
     m_pocketed = {};
-    m_pocketedPacked = 0;
 }
 
 int CSolverSearch::PocketOf(int x, int y)
 {
     CPocket& pocket = m_pockets[m_nPockets];
-    if (PiecesPacked()) {
-        // The region was flooded in one word: so are the pockets.
-        const CPackedCells cell = m_packedOfIndex[IndexOf(x, y)];
-        if (m_pocketedPacked & cell) {
-            for (int p = 0; p < m_nPockets; ++p)
-                if (m_pockets[p].packed & cell)
-                    return p;
-        }
-        pocket.packed = cell;
-        m_packed.Flood(pocket.packed, m_freePacked, 0);
-        pocket.nLast = m_packed.LastIndexOf(pocket.packed);
-        m_pocketedPacked |= pocket.packed;
-        return m_nPockets++;
-    }
     if (m_pocketed.Has(x, y)) {
         for (int p = 0; p < m_nPockets; ++p)
             if (m_pockets[p].cells.Has(x, y))
@@ -111,16 +83,13 @@ int CSolverSearch::PocketOf(int x, int y)
 
 bool CSolverSearch::PocketHas(int p, int x, int y) const
 {
-    return PiecesPacked() ? (m_pockets[p].packed & m_packedOfIndex[IndexOf(x, y)]) != 0 : m_pockets[p].cells.Has(x, y);
+    return m_pockets[p].cells.Has(x, y);
 }
 
 int CSolverSearch::PocketLastWithout(int p, int x, int y) const
 {
     const CPocket& pocket = m_pockets[p];
-    if (!PiecesPacked())
-        return LastIndexWithout(pocket.cells, pocket.nLast, x, y);
-    const int nIndex = IndexOf(x, y);
-    return pocket.nLast != nIndex ? pocket.nLast : m_packed.LastIndexOf(pocket.packed & ~m_packedOfIndex[nIndex]);
+    return LastIndexWithout(pocket.cells, pocket.nLast, x, y);
 }
 
 int CSolverSearch::LastIndexWithout(const CRowBits& cells, int nLast, int xTo, int yTo) const
@@ -172,13 +141,6 @@ int CSolverSearch::RowBitsLastByFlood(int xFrom, int yFrom, int xTo, int yTo, in
 {
     // The keeper on F and on the cell it pushed from, over every free cell of
     // the new layout.
-    if (PiecesPacked()) {
-        const int nFrom = IndexOf(xFrom, yFrom);
-        const CPackedCells open = (m_freePacked & ~m_packedOfIndex[IndexOf(xTo, yTo)]) | m_packedOfIndex[nFrom];
-        CPackedCells region = m_packedOfIndex[nFrom] | m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
-        m_packed.Flood(region, open, 0);
-        return m_packed.LastIndexOf(region);
-    }
     return LastReachedByRows(m_freeBits, xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, -1);
 }
 
@@ -206,52 +168,6 @@ int CSolverSearch::LastIndexOfRegionShare(int xFrom, int yFrom, int xTo, int yTo
     // The cells of the region that the keeper on F still reaches with a box
     // on T. The flood ends as soon as it reaches the region's last cell
     // besides T (nRest): nothing of the region lies beyond it.
-    if (PiecesPacked()) {
-        const int nFrom = IndexOf(xFrom, yFrom);
-        const CPackedCells cut = m_packedOfIndex[IndexOf(xTo, yTo)];
-        const CPackedCells from = m_packedOfIndex[nFrom];
-        const CPackedCells keeper = m_packedOfIndex[IndexOf(xKeeper, yKeeper)];
-        // Flooded step by step from the region's last cell L, the region
-        // shows at once that a region cell beside F, no farther from L than T
-        // is, still reaches L round T: a step never changes the distance by
-        // more than one, so a shortest way down from that cell never meets T.
-        // Else a way from F to L, avoiding T, must first come down to T's
-        // distance somewhere else; only the cells farther than that are
-        // flooded, until one at T's distance is reached.
-        if (m_layers[0] == m_packedOfIndex[m_nRegionLastBits] && nRest == m_nRegionLastBits) {
-            const uint32_t* r = m_regionBits.r;
-            CPackedCells starts = keeper;
-            if ((r[yFrom] >> (xFrom - 1)) & 1u)
-                starts |= m_packedOfIndex[nFrom - 1];
-            if ((r[yFrom] >> (xFrom + 1)) & 1u)
-                starts |= m_packedOfIndex[nFrom + 1];
-            if ((r[yFrom - 1] >> xFrom) & 1u)
-                starts |= m_packedOfIndex[nFrom - m_nInnerCols];
-            if ((r[yFrom + 1] >> xFrom) & 1u)
-                starts |= m_packedOfIndex[nFrom + m_nInnerCols];
-            starts &= ~cut;
-            // The first layer that holds T, by halving.
-            int lo = 0, hi = m_nLayers - 1;
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                if (m_layers[mid] & cut)
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
-            if (m_layers[lo] & starts)
-                return nRest;
-            const CPackedCells nearer = lo > 0 ? m_layers[lo - 1] : 0;
-            CPackedCells piece = starts | from;
-            if (m_packed.Flood(piece, (m_regionPacked & ~nearer & ~cut) | from, m_layers[lo] & ~nearer & ~cut))
-                return nRest;
-            return m_packed.LastIndexOf(piece);
-        }
-        CPackedCells share = from | keeper;
-        if (m_packed.Flood(share, (m_regionPacked & ~cut) | from, m_packedOfIndex[nRest]))
-            return nRest;
-        return m_packed.LastIndexOf(share);
-    }
     return LastReachedByRows(m_regionBits, xFrom, yFrom, xTo, yTo, xKeeper, yKeeper, nRest);
 }
 

@@ -238,8 +238,7 @@ private:
     // stopped the search on the way. -1 for a state whose region's cell is
     // no free cell of the map, which the rows take instead.
     using OneWordCollector = int (CSolverSearch::*)(const uint8_t* pParent, const CSolverCommand& command,
-                                                    uint32_t nStops, int* boxes, int* tos, int* lasts,
-                                                    bool& bStopped);
+                                                    uint32_t nStops, int* boxes, int* tos, int* lasts, bool& bStopped);
     template <int S>
     int CollectOneWord(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
                        int* lasts, bool& bStopped);
@@ -302,7 +301,8 @@ private:
     int16_t m_maxBefore[MAP_CELLS] = {};
     int16_t m_maxFrom[MAP_CELLS + 1] = {};
 
-    // The row-bits variant's sets, rows 1 to m_nInnerRows: cells the keeper
+    // The row-bits variant's sets by rows, for the maps and states that the
+    // one word below does not take, rows 1 to m_nInnerRows: cells the keeper
     // may stand on, cells a box may be pushed onto; for the state being
     // expanded its boxes, its free cells, and its keeper region. A push's new
     // region is read off the region and the pockets (the other free pieces,
@@ -319,30 +319,20 @@ private:
     int m_nOutsideLast = -1; // the last free cell outside the region
     bool m_bRegionOnePiece = false;
     struct CPocket {
-        CRowBits cells;      // by rows, or
-        CPackedCells packed; // in one word, as the region was flooded
+        CRowBits cells;
         int nLast;
     };
     CPocket m_pockets[MAP_CELLS / 2];
     int m_nPockets = 0;
     CRowBits m_pocketed; // the cells of every pocket flooded so far
-    CPackedCells m_pocketedPacked = 0;
-    // A map whose interior fits one 128-bit word floods its pieces there:
-    // its open cells and each interior index's bit in that word. A region
-    // grown from one free cell is then flooded step by step from that cell,
-    // and the cells reached within each step kept (m_nLayers of them; 0 when
-    // the region was flooded by rows, and so are its pockets).
+    // A map whose interior fits one 128-bit word: its open cells, the cells
+    // a box may take, and each interior index's bit in that word.
     CPackedLayout m_packed;
     CPackedCells m_openPacked = 0;
     CPackedCells m_mayGoPacked = 0;
     CPackedCells m_packedOfIndex[MAP_CELLS] = {};
     uint8_t m_packedPosOfIndex[MAP_CELLS] = {}; // each interior index's bit
     uint8_t m_indexAtPackedPos[128] = {};       // and the way back
-    CPackedCells m_regionPacked = 0;
-    CPackedCells m_freePacked = 0;
-    CPackedCells m_layers[CPackedLayout::MAX_LAYERS] = {};
-    int m_nLayers = 0;
-    bool PiecesPacked() const { return m_nLayers > 0; }
 
     // Scratch of the floods: a visit stamp per cell and the cells to visit.
     uint32_t m_visit[MAP_CELLS] = {};

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,6 +47,33 @@ CPackedCells Packed(const CPackedLayout& layout, const CRowBits& rows, int nCols
             if (rows.Has(x, y))
                 cells |= layout.Bit(x, y);
     return cells;
+}
+
+// And back, cell by cell.
+CRowBits Unpacked(const CPackedLayout& layout, CPackedCells cells, int nCols, int nRows)
+{
+    CRowBits rows;
+    for (int y = 1; y <= nRows; ++y)
+        for (int x = 1; x <= nCols; ++x)
+            if (cells & layout.Bit(x, y))
+                rows.Set(x, y);
+    return rows;
+}
+
+// The floods of one word for a stride known only when the test runs.
+struct CPackedFloods {
+    bool (*flood)(CPackedCells&, CPackedCells, CPackedCells);
+    int (*inLayers)(CPackedCells&, CPackedCells, CPackedCells*);
+};
+CPackedFloods PackedFloodsFor(int nStride)
+{
+    static constexpr auto FLOODS = []<int... STRIDES>(std::integer_sequence<int, STRIDES...>)
+    {
+        return std::array<CPackedFloods, sizeof...(STRIDES)>{
+            CPackedFloods{&PackedFlood<STRIDES + 2>, &PackedFloodInLayers<STRIDES + 2>}...};
+    }
+    (std::make_integer_sequence<int, CPackedLayout::MAX_STRIDE - 1>());
+    return FLOODS[nStride - 2];
 }
 
 bool Same(const CRowBits& a, const CRowBits& b)
@@ -122,6 +151,7 @@ TEST(PackedCells, FloodsReachWhatAWalkReaches)
             ++nLayouts;
             const CPackedLayout layout(nCols, nRows);
             ASSERT_TRUE(layout.Packs());
+            const CPackedFloods floods = PackedFloodsFor(layout.Stride());
             for (int n = 0; n < 60; ++n) {
                 SCOPED_TRACE(testing::Message() << nCols << " x " << nRows << ", case " << n);
                 CRowBits open, seeds;
@@ -137,15 +167,13 @@ TEST(PackedCells, FloodsReachWhatAWalkReaches)
                 const CRowBits expected = WalkFrom(seeds, open);
                 const CPackedCells openCells = Packed(layout, open, nCols, nRows);
                 CPackedCells flooded = Packed(layout, seeds, nCols, nRows);
-                ASSERT_FALSE(layout.Flood(flooded, openCells, 0));
-                CRowBits back;
-                layout.ToRows(flooded, back);
-                ASSERT_TRUE(Same(back, expected));
+                ASSERT_FALSE(floods.flood(flooded, openCells, 0));
+                ASSERT_TRUE(Same(Unpacked(layout, flooded, nCols, nRows), expected));
                 // Step by step the flood ends on the same cells, one step's
                 // reach holding the one before.
                 CPackedCells layers[CPackedLayout::MAX_LAYERS];
                 CPackedCells stepped = Packed(layout, seeds, nCols, nRows);
-                const int nLayers = layout.FloodInLayers(stepped, openCells, layers);
+                const int nLayers = floods.inLayers(stepped, openCells, layers);
                 ASSERT_TRUE(stepped == flooded && layers[nLayers - 1] == flooded);
                 for (int k = 1; k < nLayers; ++k)
                     ASSERT_TRUE((layers[k - 1] & ~layers[k]) == 0 && layers[k - 1] != layers[k]);
@@ -155,7 +183,7 @@ TEST(PackedCells, FloodsReachWhatAWalkReaches)
 
                 const int xStop = 1 + rng() % nCols, yStop = 1 + rng() % nRows;
                 CPackedCells partial = Packed(layout, seeds, nCols, nRows);
-                ASSERT_EQ(layout.Flood(partial, openCells, layout.Bit(xStop, yStop)), expected.Has(xStop, yStop));
+                ASSERT_EQ(floods.flood(partial, openCells, layout.Bit(xStop, yStop)), expected.Has(xStop, yStop));
                 ASSERT_TRUE((partial & ~Packed(layout, expected, nCols, nRows)) == 0);
             }
         }
