@@ -40,46 +40,32 @@ template <int S> inline bool RingJoinedInWord(CPackedCells freeUp, int nPos, int
 
 } // namespace
 
-template <int S>
-int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes,
-                                  int* tos, int* lasts, bool& bStopped)
-{
-    const int nBoxes = m_nBoxes;
-    const int nSeed = pParent[nBoxes];
-    if (nSeed >= m_nInterior || !(m_openPacked & m_packedOfIndex[nSeed]))
-        return -1;
-    const CPackedCells* bitOf = m_packedOfIndex;
-    const uint8_t* indexAt = m_indexAtPackedPos;
-    const auto lastOf = [indexAt](CPackedCells cells) {
-        const int nPos = HighestBit(cells);
-        return nPos < 0 ? -1 : int(indexAt[nPos]);
-    };
+// One expanded state in one word: its free cells, its region flooded step by
+// step from the region's cell, and the pockets its pushes open.
+template <int S> class COneWordState {
+public:
+    COneWordState(const CPackedCells* bitOf, const uint8_t* indexAt, CPackedCells free, CPackedCells seed)
+        : m_bitOf(bitOf), m_indexAt(indexAt), m_free(free)
+    {
+        m_region = seed;
+        m_nLayers = PackedFloodInLayers<S>(m_region, free, m_layers);
+        m_nRegionLast = LastOf(m_region);
+        m_bLayersFromLast = seed == bitOf[m_nRegionLast];
+        m_outside = free & ~m_region;
+        m_nOutsideLast = LastOf(m_outside);
+        m_freeUp = free << 1;
+    }
 
-    // The region grows from its cell, which stands for the keeper (the
-    // cell's own content does not count), step by step: the cells reached
-    // within each step are kept, so that they tell which cells lie nearer
-    // to the region's cell than others.
-    const CPackedCells seed = bitOf[nSeed];
-    CPackedCells boxCells = 0;
-    for (int k = 0; k < nBoxes; ++k)
-        boxCells |= bitOf[pParent[k]];
-    boxCells &= ~seed;
-    const CPackedCells free = m_openPacked & ~boxCells;
-    CPackedCells layers[CPackedLayout::MAX_LAYERS];
-    CPackedCells region = seed;
-    const int nLayers = PackedFloodInLayers<S>(region, free, layers);
-    const int nRegionLast = lastOf(region);
-    const bool bLayersFromLast = seed == bitOf[nRegionLast];
-    const CPackedCells outside = free & ~region;
-    const int nOutsideLast = lastOf(outside);
-    const CPackedCells freeUp = free << 1;
-    // By direction, the boxes that may be pushed that way (each by its own
-    // bit): a cell a box may take ahead, a region cell behind.
-    const CPackedCells mayGo = m_mayGoPacked & ~boxCells;
-    const CPackedCells pushable[4] = {(mayGo >> 1) & (region << 1), (mayGo << S) & (region >> S),
-                                      (mayGo << 1) & (region >> 1), (mayGo >> S) & (region << S)};
-    const CPackedCells anyPushable = pushable[0] | pushable[1] | pushable[2] | pushable[3];
-    const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
+    CPackedCells Region() const { return m_region; }
+    int RegionLast() const { return m_nRegionLast; }
+    int OutsideLast() const { return m_nOutsideLast; }
+    int LastOf(CPackedCells cells) const
+    {
+        const int nPos = HighestBit(cells);
+        return nPos < 0 ? -1 : int(m_indexAt[nPos]);
+    }
+    // Whether a box on T (bit nPos) parts nothing round T, F its side nSide.
+    bool RingJoined(int nPos, int nSide) const { return RingJoinedInWord<S>(m_freeUp, nPos, nSide); }
 
     // What the region keeps of itself for the keeper on F with a box on T,
     // when T is a region cell the ring cannot settle: all of it, up to its
@@ -89,108 +75,159 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
     // down, which never meets T. Else a way from F to the region's cell that
     // avoids T first comes down to T's distance somewhere else: only the
     // cells farther than that are flooded, until one at T's distance is.
-    const auto share = [&](CPackedCells from, CPackedCells keeper, CPackedCells cut, int nRest) {
-        if (bLayersFromLast && nRest == nRegionLast) {
-            const CPackedCells starts = PackedBeside<S>(from) & region & ~cut;
-            int lo = 0, hi = nLayers - 1;
+    __attribute__((noinline)) int Share(CPackedCells from, int nKeeper, CPackedCells cut, int nRest) const
+    {
+        if (m_bLayersFromLast && nRest == m_nRegionLast) {
+            const CPackedCells starts = PackedBeside<S>(from) & m_region & ~cut;
+            int lo = 0, hi = m_nLayers - 1;
             while (lo < hi) {
                 const int mid = (lo + hi) / 2;
-                if (layers[mid] & cut)
+                if (m_layers[mid] & cut)
                     hi = mid;
                 else
                     lo = mid + 1;
             }
-            if (layers[lo] & starts)
+            if (m_layers[lo] & starts)
                 return nRest;
-            const CPackedCells nearer = lo > 0 ? layers[lo - 1] : 0;
+            const CPackedCells nearer = lo > 0 ? m_layers[lo - 1] : 0;
             CPackedCells piece = starts | from;
-            if (PackedFlood<S>(piece, (region & ~nearer & ~cut) | from, layers[lo] & ~nearer & ~cut))
+            if (PackedFlood<S>(piece, (m_region & ~nearer & ~cut) | from, m_layers[lo] & ~nearer & ~cut))
                 return nRest;
-            return lastOf(piece);
+            return LastOf(piece);
         }
-        CPackedCells piece = from | keeper;
-        if (PackedFlood<S>(piece, (region & ~cut) | from, bitOf[nRest]))
+        CPackedCells piece = from | m_bitOf[nKeeper];
+        if (PackedFlood<S>(piece, (m_region & ~cut) | from, m_bitOf[nRest]))
             return nRest;
-        return lastOf(piece);
-    };
+        return LastOf(piece);
+    }
 
-    // The free pieces outside the region that a push opens, each flooded
-    // the first time a push of this state opens it.
-    CPackedCells pockets[MAP_CELLS / 2];
-    int pocketLasts[MAP_CELLS / 2];
-    int nPockets = 0;
-    CPackedCells pocketed = 0;
-    const auto pocketOf = [&](CPackedCells cell) {
-        if (pocketed & cell) {
-            for (int p = 0; p < nPockets; ++p)
-                if (pockets[p] & cell)
+    // nLast, what F keeps of the region, grown by the pockets beside F (T
+    // left aside), each flooded the first time a push of this state opens
+    // it. A pocket that holds T too keeps its cells when the ring round T
+    // stays joined; else the new region is flooded whole.
+    __attribute__((noinline)) int WithPockets(CPackedCells from, int nKeeper, CPackedCells to, int nTo, int nToPos,
+                                              int nSide, int nLast)
+    {
+        for (CPackedCells beside = PackedBeside<S>(from) & m_outside & ~to; beside != 0;) {
+            const int p = PocketOf(CPackedCells(1) << LowestBit(beside));
+            beside &= ~m_pockets[p];
+            if (!(m_pockets[p] & to)) {
+                nLast = std::max(nLast, m_pocketLasts[p]);
+            } else if (RingJoined(nToPos, nSide)) {
+                nLast = std::max(nLast, m_pocketLasts[p] != nTo ? m_pocketLasts[p] : LastOf(m_pockets[p] & ~to));
+            } else {
+                CPackedCells reach = from | m_bitOf[nKeeper];
+                PackedFlood<S>(reach, (m_free & ~to) | from, 0);
+                return LastOf(reach);
+            }
+        }
+        return nLast;
+    }
+
+private:
+    int PocketOf(CPackedCells cell)
+    {
+        if (m_pocketed & cell) {
+            for (int p = 0; p < m_nPockets; ++p)
+                if (m_pockets[p] & cell)
                     return p;
         }
-        CPackedCells& pocket = pockets[nPockets];
+        CPackedCells& pocket = m_pockets[m_nPockets];
         pocket = cell;
-        PackedFlood<S>(pocket, free, 0);
-        pocketLasts[nPockets] = lastOf(pocket);
-        pocketed |= pocket;
-        return nPockets++;
-    };
+        PackedFlood<S>(pocket, m_free, 0);
+        m_pocketLasts[m_nPockets] = LastOf(pocket);
+        m_pocketed |= pocket;
+        return m_nPockets++;
+    }
 
-    int nCandidates = 0;
-    for (int k = 0; k < nBoxes; ++k) {
-        const int nBox = pParent[k];
-        const CPackedCells from = bitOf[nBox];
-        if (!(anyPushable & from))
-            continue;
-        for (int d = 0; d < 4; ++d) {
-            if (!(pushable[d] & from))
+    const CPackedCells* m_bitOf;
+    const uint8_t* m_indexAt;
+    CPackedCells m_free, m_region, m_outside, m_freeUp;
+    int m_nRegionLast, m_nOutsideLast;
+    bool m_bLayersFromLast;
+    CPackedCells m_layers[CPackedLayout::MAX_LAYERS];
+    int m_nLayers;
+    CPackedCells m_pockets[MAP_CELLS / 2];
+    int m_pocketLasts[MAP_CELLS / 2];
+    int m_nPockets = 0;
+    CPackedCells m_pocketed = 0;
+};
+
+template <int S>
+int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes,
+                                  int* tos, int* lasts, bool& bStopped)
+{
+    const int nBoxes = m_nBoxes;
+    const int nSeed = pParent[nBoxes];
+    if (nSeed >= m_nInterior || !(m_openPacked & m_packedOfIndex[nSeed]))
+        return -1;
+    const CPackedCells* bitOf = m_packedOfIndex;
+
+    // The region grows from its cell, which stands for the keeper (the
+    // cell's own content does not count).
+    const CPackedCells seed = bitOf[nSeed];
+    CPackedCells boxCells = 0;
+    for (int k = 0; k < nBoxes; ++k)
+        boxCells |= bitOf[pParent[k]];
+    boxCells &= ~seed;
+    COneWordState<S> state(bitOf, m_indexAtPackedPos, m_openPacked & ~boxCells, seed);
+    const CPackedCells region = state.Region();
+
+    // Every push, in the order of the boxes and then of the directions: a
+    // cell a box may take ahead, a region cell behind. The direction waits
+    // in `lasts` for the last cell.
+    int nPushes = 0;
+    {
+        const CPackedCells mayGo = m_mayGoPacked & ~boxCells;
+        const CPackedCells pushable[4] = {(mayGo >> 1) & (region << 1), (mayGo << S) & (region >> S),
+                                          (mayGo << 1) & (region >> 1), (mayGo >> S) & (region << S)};
+        const CPackedCells anyPushable = pushable[0] | pushable[1] | pushable[2] | pushable[3];
+        const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
+        for (int k = 0; k < nBoxes; ++k) {
+            const CPackedCells from = bitOf[pParent[k]];
+            if (!(anyPushable & from))
                 continue;
-            if (command.StoppedSince(nStops)) {
-                bStopped = true;
-                return nCandidates;
-            }
-            const int nTo = nBox + steps[d];
-            const CPackedCells to = bitOf[nTo];
-            const CPackedCells keeper = bitOf[nBox - steps[d]];
-            int nLast;
-            if (!(region & to)) {
-                nLast = std::max(nBox, nRegionLast);
-            } else {
-                const int nRest = nTo == nRegionLast ? lastOf(region & ~to) : nRegionLast;
-                if (nRest <= nBox)
-                    nLast = nBox;
-                else if (RingJoinedInWord<S>(freeUp, m_packedPosOfIndex[nTo], d ^ 2))
-                    nLast = nRest;
-                else
-                    nLast = std::max(nBox, share(from, keeper, to, nRest));
-            }
-            // Then the pockets beside F (T left aside), unless no cell
-            // outside the region comes after what F has already. A pocket
-            // that holds T too keeps its cells when the ring round T stays
-            // joined; else the new region is flooded whole.
-            if (nOutsideLast > nLast) {
-                for (CPackedCells beside = PackedBeside<S>(from) & outside & ~to; beside != 0;) {
-                    const int p = pocketOf(CPackedCells(1) << LowestBit(beside));
-                    beside &= ~pockets[p];
-                    if (!(pockets[p] & to)) {
-                        nLast = std::max(nLast, pocketLasts[p]);
-                    } else if (RingJoinedInWord<S>(freeUp, m_packedPosOfIndex[nTo], d ^ 2)) {
-                        nLast = std::max(nLast, pocketLasts[p] != nTo ? pocketLasts[p] : lastOf(pockets[p] & ~to));
-                    } else {
-                        CPackedCells reach = from | keeper;
-                        PackedFlood<S>(reach, (free & ~to) | from, 0);
-                        nLast = lastOf(reach);
-                        break;
-                    }
+            for (int d = 0; d < 4; ++d) {
+                if (pushable[d] & from) {
+                    boxes[nPushes] = k;
+                    tos[nPushes] = pParent[k] + steps[d];
+                    lasts[nPushes] = d;
+                    ++nPushes;
                 }
             }
-            boxes[nCandidates] = k;
-            tos[nCandidates] = nTo;
-            lasts[nCandidates] = nLast;
-            ++nCandidates;
         }
     }
-    return nCandidates;
-}
 
+    // Then each push's new region's last cell, the command looked at before each.
+    const int nRegionLast = state.RegionLast(), nOutsideLast = state.OutsideLast();
+    for (int i = 0; i < nPushes; ++i) {
+        if (command.StoppedSince(nStops)) {
+            bStopped = true;
+            return i;
+        }
+        const int nBox = pParent[boxes[i]], nTo = tos[i], d = lasts[i];
+        const int nKeeper = 2 * nBox - nTo;
+        const CPackedCells to = bitOf[nTo];
+        int nLast;
+        if (!(region & to)) {
+            nLast = std::max(nBox, nRegionLast);
+        } else {
+            const int nRest = nTo == nRegionLast ? state.LastOf(region & ~to) : nRegionLast;
+            if (nRest <= nBox)
+                nLast = nBox;
+            else if (state.RingJoined(m_packedPosOfIndex[nTo], d ^ 2))
+                nLast = nRest;
+            else
+                nLast = std::max(nBox, state.Share(bitOf[nBox], nKeeper, to, nRest));
+        }
+        // Then the pockets beside F, unless no cell outside the region
+        // comes after what F has already.
+        if (nOutsideLast > nLast)
+            nLast = state.WithPockets(bitOf[nBox], nKeeper, to, nTo, m_packedPosOfIndex[nTo], d ^ 2, nLast);
+        lasts[i] = nLast;
+    }
+    return nPushes;
+}
 CSolverSearch::OneWordCollector CSolverSearch::OneWordCollectorFor(int nStride)
 {
     static constexpr auto COLLECTORS = []<int... STRIDES>(std::integer_sequence<int, STRIDES...>)
