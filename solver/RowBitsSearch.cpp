@@ -124,10 +124,12 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
             pCandidate[j] = static_cast<uint8_t>(nTo);
             pCandidate[nBoxes] = static_cast<uint8_t>(lasts[i]);
             goals[i] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[nTo] == nBoxes;
-            if (bIndex) {
-                hashes[i] = m_index.HashOf(pCandidate);
-                m_index.FetchSlot(hashes[i]);
-            }
+        }
+        // The hashes once every key is written: a word read straight after
+        // the bytes in it were written one by one waits for them all.
+        for (int i = 0; i < nCandidates && bIndex; ++i) {
+            hashes[i] = m_index.HashOf(pBatch + i * nStateSize);
+            m_index.FetchSlot(hashes[i]);
         }
         ESearchEnd end;
         if (CommitCandidates(nCandidates, hashes, goals, end))
