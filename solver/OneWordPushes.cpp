@@ -27,9 +27,11 @@ inline int LowestBit(CPackedCells cells)
     return low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(cells >> 64));
 }
 
-// The ring table's answer for T at bit nPos, from the free cells shifted up
-// by one bit (so that the block's first bit, the wall left of row 1 above
-// T, is bit nPos - S and never below bit 0), with F the side neighbour nSide.
+// The ring table's answer for T at bit nPos, F its side neighbour nSide,
+// from the free cells shifted up by one bit: the block's first cell, above T
+// and to its left, is then bit nPos - S of the shifted word, never below
+// bit 0, and the block's three rows are bits 0 to 2, S to S + 2 and 2 S to
+// 2 S + 2 from there.
 template <int S> inline bool RingJoinedInWord(CPackedCells freeUp, int nPos, int nSide)
 {
     const uint64_t w = static_cast<uint64_t>(freeUp >> (nPos - S));
@@ -37,8 +39,6 @@ template <int S> inline bool RingJoinedInWord(CPackedCells freeUp, int nPos, int
     block |= 1u << SIDE_BITS[nSide];
     return RING_JOINS[block * 4 + nSide] != 0;
 }
-
-} // namespace
 
 // One expanded state in one word: its free cells, its region flooded step by
 // step from the region's cell, and the pockets its pushes open.
@@ -153,6 +153,8 @@ private:
     CPackedCells m_pocketed = 0;
 };
 
+} // namespace
+
 template <int S>
 int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes,
                                   int* tos, int* lasts, bool& bStopped)
@@ -228,6 +230,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
     }
     return nPushes;
 }
+
 CSolverSearch::OneWordCollector CSolverSearch::OneWordCollectorFor(int nStride)
 {
     static constexpr auto COLLECTORS = []<int... STRIDES>(std::integer_sequence<int, STRIDES...>)

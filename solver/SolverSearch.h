@@ -16,13 +16,14 @@
 // whole interior, and a rebuild of the grid after every tentative push. The
 // region-tree one keeps a hash index over the keys, floods each expanded
 // state's region once, depth first, and reads every push's new region off that
-// flood's tree. The row-bits one (the game's) holds the grid as one machine
-// word per row, and a small map's whole interior besides as one 128-bit
-// word: the region is grown with shifts and masks, and a push's new region is
-// told from a look at the cells round the box's new cell or from how far the
-// cells beside the box lie from the region's last cell, with a flood only
-// where neither can tell. The plain and the region-tree variants stay for the
-// benchmark and for the test that holds all of them to the same results.
+// flood's tree. The row-bits one (the game's) holds a small map's whole
+// interior as one 128-bit word, and a larger map's as one machine word per
+// row: the region is grown with shifts and masks, and a push's new region is
+// told from a look at the cells round the box's new cell or, in one word,
+// from how far the cells beside the box lie from the region's last cell, with
+// a flood only where neither can tell. The plain and the region-tree
+// variants stay for the benchmark and for the test that holds all of them to
+// the same results.
 
 #include "board/BoardTypes.h"
 #include "solver/PackedCells.h"
