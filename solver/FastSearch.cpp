@@ -93,8 +93,10 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
                 ++nCandidates;
             }
         }
+        for (int i = 0; i < nCandidates && bIndex; ++i)
+            m_index.FetchState(hashes[i]);
         ESearchEnd end;
-        if (CommitCandidates(nCandidates, hashes, goals, end))
+        if (CommitCandidates(m_pBatch.get(), m_nCursor, nCandidates, hashes, goals, end))
             return end;
         if (bStopped)
             return ESearchEnd::STOPPED;

@@ -70,72 +70,120 @@ int CSolverSearch::CollectByRows(const uint8_t* pParent, const CSolverCommand& c
     return nCandidates;
 }
 
-ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)
-{
-    // Per candidate: the pushed box's place in the key, its new index, the
-    // new region's last cell; then its key's hash and whether it is a goal.
-    int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
+// One expanded state's candidates, waiting to be looked up.
+struct CSolverSearch::CRowBitsBatch {
+    uint32_t nParent = 0;
+    int nCandidates = 0;
+    uint8_t* pKeys = nullptr; // the candidates' keys, a state's size apart
     uint64_t hashes[4 * 252];
     bool goals[4 * 252];
+};
+
+bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t nStops, CRowBitsBatch& batch)
+{
+    // Per candidate: the pushed box's place in the key, its new index, the
+    // new region's last cell.
+    int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
     const bool bIndex = m_variant.bHashIndex;
     const int nBoxes = m_nBoxes;
     const size_t nStateSize = m_nStateSize;
     const size_t nKeySize = KeySize();
-    uint8_t* const pBatch = m_pBatch.get();
+    const uint8_t* pParent = State(batch.nParent);
+    uint8_t* const pKeys = batch.pKeys;
 
-    for (; m_nCursor < m_nNext; ++m_nCursor) {
-        if (command.StoppedSince(nStops))
-            break;
-        const uint8_t* pParent = State(m_nCursor);
-        // Every push from this state, in the order the plain variant tries
-        // them, the command looked at before each; a stop seen on the way
-        // ends the search once the candidates before it have been dealt
-        // with, as they would have been one by one. The pushes are found
-        // first, and their keys written afterwards: a byte written to a key
-        // could be any of the search's fields to the compiler, which would
-        // read them all again.
-        bool bStopped = false;
-        int nCandidates =
-            m_pCollectOneWord ? (this->*m_pCollectOneWord)(pParent, command, nStops, boxes, tos, lasts, bStopped) : -1;
-        if (nCandidates < 0)
-            nCandidates = CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
-        int nOnTargets = 0;
-        for (int k = 0; k < nBoxes; ++k)
-            nOnTargets += m_bTarget[pParent[k]];
-        for (int i = 0; i < nCandidates; ++i) {
-            const int k = boxes[i], nTo = tos[i];
-            uint8_t* pCandidate = pBatch + i * nStateSize;
-            // The parent's boxes with the pushed one moved to its new index,
-            // still ascending, then the region's last cell.
-            CopyKey(pCandidate, pParent, nKeySize);
-            // A push along a row moves the box by one index, past no other.
-            int j = k;
-            if (nTo < pParent[k] - 1) {
-                while (j > 0 && pCandidate[j - 1] > nTo) {
-                    pCandidate[j] = pCandidate[j - 1];
-                    --j;
-                }
-            } else if (nTo > pParent[k] + 1) {
-                while (j + 1 < nBoxes && pCandidate[j + 1] < nTo) {
-                    pCandidate[j] = pCandidate[j + 1];
-                    ++j;
+    // Every push from this state, in the order the plain variant tries
+    // them, the command looked at before each; a stop seen on the way
+    // ends the search once the candidates before it have been dealt
+    // with, as they would have been one by one. The pushes are found
+    // first, and their keys written afterwards: a byte written to a key
+    // could be any of the search's fields to the compiler, which would
+    // read them all again.
+    bool bStopped = false;
+    int nCandidates =
+        m_pCollectOneWord ? (this->*m_pCollectOneWord)(pParent, command, nStops, boxes, tos, lasts, bStopped) : -1;
+    if (nCandidates < 0)
+        nCandidates = CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
+    batch.nCandidates = nCandidates;
+    int nOnTargets = 0;
+    for (int k = 0; k < nBoxes; ++k)
+        nOnTargets += m_bTarget[pParent[k]];
+    for (int i = 0; i < nCandidates; ++i) {
+        const int k = boxes[i], nTo = tos[i];
+        uint8_t* pCandidate = pKeys + i * nStateSize;
+        // The parent's boxes with the pushed one moved to its new index,
+        // still ascending, then the region's last cell.
+        CopyKey(pCandidate, pParent, nKeySize);
+        // A push along a row moves the box by one index, past no other.
+        int j = k;
+        if (nTo < pParent[k] - 1) {
+            while (j > 0 && pCandidate[j - 1] > nTo) {
+                pCandidate[j] = pCandidate[j - 1];
+                --j;
+            }
+        } else if (nTo > pParent[k] + 1) {
+            while (j + 1 < nBoxes && pCandidate[j + 1] < nTo) {
+                pCandidate[j] = pCandidate[j + 1];
+                ++j;
+            }
+        }
+        pCandidate[j] = static_cast<uint8_t>(nTo);
+        pCandidate[nBoxes] = static_cast<uint8_t>(lasts[i]);
+        batch.goals[i] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[nTo] == nBoxes;
+    }
+    // The hashes once every key is written: a word read straight after
+    // the bytes in it were written one by one waits for them all.
+    for (int i = 0; i < nCandidates && bIndex; ++i) {
+        batch.hashes[i] = m_index.HashOf(pKeys + i * nStateSize);
+        m_index.FetchSlot(batch.hashes[i]);
+    }
+    return !bStopped;
+}
+
+ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)
+{
+    // Three expanded states in flight, oldest first, in a ring: the newest
+    // has just asked for its candidates' index cells, the one before it asks
+    // for the states those cells name, and the oldest is looked up and
+    // committed, so that the memory the look-ups need is fetched while
+    // other states are expanded. States are committed in the order they were
+    // expanded, and a state is expanded only once it is committed.
+    CRowBitsBatch ring[BATCHES];
+    for (int b = 0; b < BATCHES; ++b)
+        ring[b].pKeys = m_pBatch.get() + b * BatchBytes();
+    const bool bIndex = m_variant.bHashIndex;
+    int nOldest = 0, nQueued = 0;
+    uint32_t nNextParent = m_nCursor;
+    bool bStopped = false;
+    for (;;) {
+        if (!bStopped && nNextParent < m_nNext) {
+            if (command.StoppedSince(nStops)) {
+                bStopped = true;
+            } else {
+                CRowBitsBatch& batch = ring[(nOldest + nQueued) % BATCHES];
+                batch.nParent = nNextParent;
+                bStopped = !CollectRowBitsBatch(command, nStops, batch);
+                ++nQueued;
+                if (!bStopped)
+                    ++nNextParent;
+                if (bIndex && nQueued >= 2) {
+                    const CRowBitsBatch& before = ring[(nOldest + nQueued - 2) % BATCHES];
+                    for (int i = 0; i < before.nCandidates; ++i)
+                        m_index.FetchState(before.hashes[i]);
                 }
             }
-            pCandidate[j] = static_cast<uint8_t>(nTo);
-            pCandidate[nBoxes] = static_cast<uint8_t>(lasts[i]);
-            goals[i] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[nTo] == nBoxes;
         }
-        // The hashes once every key is written: a word read straight after
-        // the bytes in it were written one by one waits for them all.
-        for (int i = 0; i < nCandidates && bIndex; ++i) {
-            hashes[i] = m_index.HashOf(pBatch + i * nStateSize);
-            m_index.FetchSlot(hashes[i]);
+        if (nQueued == 0)
+            break;
+        if (nQueued == BATCHES || bStopped || nNextParent >= m_nNext) {
+            const CRowBitsBatch& batch = ring[nOldest];
+            m_nCursor = batch.nParent;
+            ESearchEnd end;
+            if (CommitCandidates(batch.pKeys, batch.nParent, batch.nCandidates, batch.hashes, batch.goals, end))
+                return end;
+            nOldest = (nOldest + 1) % BATCHES;
+            --nQueued;
         }
-        ESearchEnd end;
-        if (CommitCandidates(nCandidates, hashes, goals, end))
-            return end;
-        if (bStopped)
-            return ESearchEnd::STOPPED;
     }
-    return m_nCursor == m_nNext ? ESearchEnd::NO_SOLUTION : ESearchEnd::STOPPED;
+    m_nCursor = nNextParent;
+    return bStopped ? ESearchEnd::STOPPED : ESearchEnd::NO_SOLUTION;
 }

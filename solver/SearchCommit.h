@@ -5,15 +5,13 @@
 
 #include "solver/SolverSearch.h"
 
-inline bool CSolverSearch::CommitCandidates(int nCandidates, const uint64_t* hashes, const bool* goals, ESearchEnd& end)
+inline bool CSolverSearch::CommitCandidates(const uint8_t* pBatch, uint32_t nParent, int nCandidates,
+                                            const uint64_t* hashes, const bool* goals, ESearchEnd& end)
 {
     // Copies of the fields the loop reads: a key's bytes written to the pool
     // could be any of them to the compiler.
     const bool bIndex = m_variant.bHashIndex;
     const size_t nStateSize = m_nStateSize, nKeySize = KeySize();
-    const uint8_t* const pBatch = m_pBatch.get();
-    for (int i = 0; i < nCandidates && bIndex; ++i)
-        m_index.FetchState(hashes[i]);
     for (int i = 0; i < nCandidates; ++i) {
         const uint8_t* pCandidate = pBatch + i * nStateSize;
         uint8_t* pSlot = m_pPool + static_cast<size_t>(m_nNext) * nStateSize;
@@ -26,7 +24,7 @@ inline bool CSolverSearch::CommitCandidates(int nCandidates, const uint64_t* has
             if (IsKnownByScan())
                 continue;
         }
-        SetLink(pSlot, m_nCursor);
+        SetLink(pSlot, nParent);
         ++m_nNext;
         // A full pool ends the search even when its last state is a goal.
         if (m_nNext == m_nMaxStates) {

@@ -76,7 +76,7 @@ bool CSolverSearch::InitSolver()
 {
     ReleasePool();
     if (m_variant.RegionFlood() && !m_pBatch) {
-        m_pBatch.reset(new (std::nothrow) uint8_t[4 * m_nStateSize * std::max(m_nBoxes, 1) + KEY_SPARE]);
+        m_pBatch.reset(new (std::nothrow) uint8_t[BATCHES * BatchBytes()]);
         if (!m_pBatch)
             return false;
     }

@@ -33,6 +33,7 @@
 #include "solver/SolverInput.h"
 #include "solver/StateIndex.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -172,10 +173,18 @@ private:
     // CommitCandidates (solver/SearchCommit.h).
     ESearchEnd SearchFast(const CSolverCommand& command, uint32_t nStops);
     void WriteChildFast(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate);
-    // Looks the candidates of one expanded state up in order, by the index
-    // (hashes: their keys' hashes) or by a pass over the pool, and commits the
-    // new ones. True, with `end` set, when one of them ends the search.
-    bool CommitCandidates(int nCandidates, const uint64_t* hashes, const bool* goals, ESearchEnd& end);
+    // Looks the candidates of one expanded state (slot nParent), held in
+    // pBatch a state's size apart, up in order, by the index (hashes: their
+    // keys' hashes) or by a pass over the pool, and commits the new ones.
+    // True, with `end` set, when one of them ends the search.
+    bool CommitCandidates(const uint8_t* pBatch, uint32_t nParent, int nCandidates, const uint64_t* hashes,
+                          const bool* goals, ESearchEnd& end);
+    // The batch memory holds this many expanded states' candidates: the
+    // row-bits search keeps that many in flight, the region-tree one uses
+    // the first. Each batch ends in KEY_SPARE bytes of its own, so that a
+    // key copied as one block never reaches into the next batch.
+    static constexpr int BATCHES = 3;
+    size_t BatchBytes() const { return 4 * m_nStateSize * std::max(m_nBoxes, 1) + KEY_SPARE; }
 
     // The region-tree variant (solver/ChildRegion.cpp) works on a grid of its
     // own in which walls and the map's edge are marked too.
@@ -209,6 +218,10 @@ private:
     // last cell: the box on interior index nBox at (x, y) pushed in
     // direction d onto nTo.
     ESearchEnd SearchRowBits(const CSolverCommand& command, uint32_t nStops);
+    // One expanded state's candidates, keys and hashes: false when the
+    // command stopped the search on the way.
+    struct CRowBitsBatch;
+    bool CollectRowBitsBatch(const CSolverCommand& command, uint32_t nStops, CRowBitsBatch& batch);
     int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
     // A state's pushes by rows, as CollectOneWord finds them in one word.
     int CollectByRows(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,

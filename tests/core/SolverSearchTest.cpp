@@ -4,9 +4,12 @@
 
 #include "solver/SolverStatus.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace solver_test;
@@ -214,4 +217,47 @@ TEST(SolverSearch, AStopEndsTheSearchBeforeTheNextState)
         EXPECT_EQ(search.StateCount(), 1u);
     }
     EXPECT_EQ(SolverStatusFor(ESearchEnd::STOPPED), SOLVER_STOPPED);
+}
+
+TEST(SolverSearch, AStopMidwayLeavesTheStatesOfTheWholeSearchUpToSomePoint)
+{
+    // The indexed variants expand states ahead of committing the ones before
+    // them: a stop that comes at any moment must still leave the whole
+    // search's first states, each with its link, and a cursor no further
+    // than them.
+    CFakePlatform platform;
+    for (const CSolverVariant& variant : {CSolverVariant::Fast(), CSolverVariant::RegionTree()}) {
+        SCOPED_TRACE(VariantName(variant));
+        CSolverSearch whole(CatalogueInput(20), variant);
+        ASSERT_TRUE(whole.InitSolver());
+        ASSERT_EQ(whole.SearchPushes(RunCommand()), ESearchEnd::POOL_FULL);
+        int nStoppedMidway = 0;
+        for (int nMicroseconds = 0; nMicroseconds <= 20000; nMicroseconds += 2500) {
+            CSolverCommand command;
+            command.store(SOLVER_CMD_RUN);
+            CSolverSearch search(CatalogueInput(20), variant);
+            ASSERT_TRUE(search.InitSolver());
+            std::atomic<bool> bStarted{false};
+            std::thread stopper([&] {
+                while (!bStarted.load())
+                    std::this_thread::yield();
+                const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(nMicroseconds);
+                while (std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+                command.store(SOLVER_CMD_STOP);
+            });
+            bStarted.store(true);
+            const ESearchEnd end = search.SearchPushes(command);
+            stopper.join();
+            if (end != ESearchEnd::STOPPED) {
+                ASSERT_EQ(end, ESearchEnd::POOL_FULL);
+                continue;
+            }
+            ++nStoppedMidway;
+            ASSERT_LE(search.CursorSlot(), search.StateCount());
+            ASSERT_EQ(std::memcmp(search.State(0), whole.State(0), search.StateCount() * search.StateSize()), 0)
+                << "stopped after " << search.StateCount() << " states";
+        }
+        EXPECT_GT(nStoppedMidway, 0);
+    }
 }
