@@ -79,19 +79,20 @@ public:
     {
         if (m_bLayersFromLast && nRest == m_nRegionLast) {
             const CPackedCells starts = PackedBeside<S>(from) & m_region & ~cut;
-            int lo = 0, hi = m_nLayers - 1;
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                if (m_layers[mid] & cut)
-                    hi = mid;
-                else
-                    lo = mid + 1;
+            // The first step that reaches T, by halving, without a branch
+            // that would guess wrong half the time: the steps that reach T
+            // are the last ones.
+            const CPackedCells* first = m_layers;
+            for (int n = m_nLayers; n > 1;) {
+                const int half = n / 2;
+                first = (first[half - 1] & cut) ? first : first + half;
+                n -= half;
             }
-            if (m_layers[lo] & starts)
+            if (*first & starts)
                 return nRest;
-            const CPackedCells nearer = lo > 0 ? m_layers[lo - 1] : 0;
+            const CPackedCells nearer = first > m_layers ? first[-1] : 0;
             CPackedCells piece = starts | from;
-            if (PackedFlood<S>(piece, (m_region & ~nearer & ~cut) | from, m_layers[lo] & ~nearer & ~cut))
+            if (PackedFlood<S>(piece, (m_region & ~nearer & ~cut) | from, *first & ~nearer & ~cut))
                 return nRest;
             return LastOf(piece);
         }
