@@ -186,17 +186,17 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
                                           (mayGo << 1) & (region >> 1), (mayGo >> S) & (region << S)};
         const CPackedCells anyPushable = pushable[0] | pushable[1] | pushable[2] | pushable[3];
         const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
+        // Written whether or not the push is there, and counted when it is:
+        // which pushes are there is as good as random to the processor.
         for (int k = 0; k < nBoxes; ++k) {
             const CPackedCells from = bitOf[pParent[k]];
             if (!(anyPushable & from))
                 continue;
             for (int d = 0; d < 4; ++d) {
-                if (pushable[d] & from) {
-                    boxes[nPushes] = k;
-                    tos[nPushes] = pParent[k] + steps[d];
-                    lasts[nPushes] = d;
-                    ++nPushes;
-                }
+                boxes[nPushes] = k;
+                tos[nPushes] = pParent[k] + steps[d];
+                lasts[nPushes] = d;
+                nPushes += (pushable[d] & from) != 0;
             }
         }
     }
