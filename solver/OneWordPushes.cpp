@@ -79,15 +79,12 @@ public:
     {
         if (m_bLayersFromLast && nRest == m_nRegionLast) {
             const CPackedCells starts = PackedBeside<S>(from) & m_region & ~cut;
-            // The first step that reaches T, by halving, without a branch
-            // that would guess wrong half the time: the steps that reach T
-            // are the last ones.
+            // The first step that reaches a start or T: the last step
+            // holds T.
+            const CPackedCells either = starts | cut;
             const CPackedCells* first = m_layers;
-            for (int n = m_nLayers; n > 1;) {
-                const int half = n / 2;
-                first = (first[half - 1] & cut) ? first : first + half;
-                n -= half;
-            }
+            while (!(*first & either))
+                ++first;
             if (*first & starts)
                 return nRest;
             const CPackedCells nearer = first > m_layers ? first[-1] : 0;
