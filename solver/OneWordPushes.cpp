@@ -15,12 +15,6 @@
 
 namespace {
 
-inline int HighestBit(CPackedCells cells)
-{
-    const uint64_t high = static_cast<uint64_t>(cells >> 64), low = static_cast<uint64_t>(cells);
-    return high ? 127 - __builtin_clzll(high) : low ? 63 - __builtin_clzll(low) : -1;
-}
-
 inline int LowestBit(CPackedCells cells)
 {
     const uint64_t low = static_cast<uint64_t>(cells);
@@ -44,8 +38,8 @@ template <int S> inline bool RingJoinedInWord(CPackedCells freeUp, int nPos, int
 // step from the region's cell, and the pockets its pushes open.
 template <int S> class COneWordState {
 public:
-    COneWordState(const CPackedCells* bitOf, const uint8_t* indexAt, CPackedCells free, CPackedCells seed)
-        : m_bitOf(bitOf), m_indexAt(indexAt), m_free(free)
+    COneWordState(const CPackedLayout& layout, const CPackedCells* bitOf, CPackedCells free, CPackedCells seed)
+        : m_layout(layout), m_bitOf(bitOf), m_free(free)
     {
         m_region = seed;
         m_nLayers = PackedFloodInLayers<S>(m_region, free, m_layers);
@@ -59,11 +53,7 @@ public:
     CPackedCells Region() const { return m_region; }
     int RegionLast() const { return m_nRegionLast; }
     int OutsideLast() const { return m_nOutsideLast; }
-    int LastOf(CPackedCells cells) const
-    {
-        const int nPos = HighestBit(cells);
-        return nPos < 0 ? -1 : int(m_indexAt[nPos]);
-    }
+    int LastOf(CPackedCells cells) const { return m_layout.LastIndexOf(cells); }
     // Whether a box on T (bit nPos) parts nothing round T, F its side nSide.
     bool RingJoined(int nPos, int nSide) const { return RingJoinedInWord<S>(m_freeUp, nPos, nSide); }
 
@@ -138,8 +128,8 @@ private:
         return m_nPockets++;
     }
 
+    const CPackedLayout& m_layout;
     const CPackedCells* m_bitOf;
-    const uint8_t* m_indexAt;
     CPackedCells m_free, m_region, m_outside, m_freeUp;
     int m_nRegionLast, m_nOutsideLast;
     bool m_bLayersFromLast;
@@ -170,7 +160,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
     for (int k = 0; k < nBoxes; ++k)
         boxCells |= bitOf[pParent[k]];
     boxCells &= ~seed;
-    COneWordState<S> state(bitOf, m_indexAtPackedPos, m_openPacked & ~boxCells, seed);
+    COneWordState<S> state(m_packed, bitOf, m_openPacked & ~boxCells, seed);
     const CPackedCells region = state.Region();
 
     // Every push, in the order of the boxes and then of the directions: a

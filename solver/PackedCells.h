@@ -32,16 +32,24 @@ public:
     int Stride() const { return m_nStride; }
     int Pos(int x, int y) const { return y * m_nStride + (x - 1); }
     CPackedCells Bit(int x, int y) const { return CPackedCells(1) << Pos(x, y); }
-    // The interior index, (x - 1) + width * (y - 1), of the cell at bit nPos.
-    int IndexAt(int nPos) const { return (nPos - m_nStride) - (nPos - m_nStride) / m_nStride; }
-    // The last cell of a set in scan order, as an interior index; -1 when empty.
-    int LastIndexOf(CPackedCells cells) const;
+    // The last cell of a set in scan order, as an interior index, (x - 1) +
+    // width * (y - 1); -1 when empty.
+    int LastIndexOf(CPackedCells cells) const
+    {
+        const uint64_t high = static_cast<uint64_t>(cells >> 64), low = static_cast<uint64_t>(cells);
+        if (high)
+            return m_indexAtPos[127 - __builtin_clzll(high)];
+        if (low)
+            return m_indexAtPos[63 - __builtin_clzll(low)];
+        return -1;
+    }
 
     // A flood from one cell gains at least one of the word's 128 cells a step.
     static constexpr int MAX_LAYERS = 129;
 
 private:
     int m_nStride = 0;
+    uint8_t m_indexAtPos[128] = {}; // by bit, the interior index of its cell
 };
 
 // The cells beside the cells of a set, in all four directions, for row stride S.

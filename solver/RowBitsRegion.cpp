@@ -13,7 +13,6 @@
 #include "solver/SolverSearch.h"
 
 #include <algorithm>
-#include <array>
 
 int CSolverSearch::LastIndexOf(const CRowBits& cells) const
 {

@@ -60,7 +60,6 @@ void CSolverSearch::BuildTables()
             if (m_packed.Packs()) {
                 m_packedOfIndex[i] = m_packed.Bit(x, y);
                 m_packedPosOfIndex[i] = static_cast<uint8_t>(m_packed.Pos(x, y));
-                m_indexAtPackedPos[m_packed.Pos(x, y)] = static_cast<uint8_t>(i);
                 if (m_bOpen[c])
                     m_openPacked |= m_packedOfIndex[i];
                 if (m_bBoxMayGo[c])

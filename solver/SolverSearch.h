@@ -346,7 +346,6 @@ private:
     CPackedCells m_mayGoPacked = 0;
     CPackedCells m_packedOfIndex[MAP_CELLS] = {};
     uint8_t m_packedPosOfIndex[MAP_CELLS] = {}; // each interior index's bit
-    uint8_t m_indexAtPackedPos[128] = {};       // and the way back
 
     // Scratch of the floods: a visit stamp per cell and the cells to visit.
     uint32_t m_visit[MAP_CELLS] = {};
