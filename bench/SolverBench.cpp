@@ -2,10 +2,11 @@
 // loads them: the plain one (a pass over every committed key per candidate,
 // floods by full sweeps), the region-tree one (a hash index, one depth-first
 // flood per expanded state read as a tree) and the row-bits one the game
-// uses. The plain variant's cost grows with the square of the states
-// committed, so the runs that compare it stop at a smaller pool. After the
-// usual table the program prints, from the same run, each comparison's ratio
-// and the rate on full pools.
+// uses, alone and with helper threads. The plain variant's cost grows with
+// the square of the states committed, so the runs that compare it stop at a
+// smaller pool. After the usual table the program prints, from the same run,
+// each comparison's ratio and the rate on full pools. Times are wall-clock
+// times, helpers' work included.
 #include "board/CBoard.h"
 #include "solver/SolverInput.h"
 #include "solver/SolverSearch.h"
@@ -28,6 +29,10 @@ struct CNamedVariant {
 const CNamedVariant PLAIN{"plain", CSolverVariant::Plain()};
 const CNamedVariant REGION_TREE{"region-tree", CSolverVariant::RegionTree()};
 const CNamedVariant ROW_BITS{"row-bits", CSolverVariant::Fast()};
+// The game's form as the game runs it on a machine of five cores or more: with
+// helper threads expanding states ahead of the search.
+const CNamedVariant ROW_BITS_HELPERS{"row-bits-helpers",
+                                     CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS)};
 
 struct CBenchCase {
     int nMap;
@@ -110,10 +115,10 @@ int main(int argc, char** argv)
         for (const CNamedVariant& v : {PLAIN, REGION_TREE, ROW_BITS})
             cases.push_back({nMap, nMax, v});
     for (int nMap : fullPools)
-        for (const CNamedVariant& v : {REGION_TREE, ROW_BITS})
+        for (const CNamedVariant& v : {REGION_TREE, ROW_BITS, ROW_BITS_HELPERS})
             cases.push_back({nMap, SOLVER_MAX_STATES, v});
     for (const CBenchCase& c : cases)
-        benchmark::RegisterBenchmark(c.Name().c_str(), RunSearch, c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(c.Name().c_str(), RunSearch, c)->Unit(benchmark::kMillisecond)->UseRealTime();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -135,8 +140,10 @@ int main(int argc, char** argv)
     }
     std::printf("Full pools:\n");
     for (int nMap : fullPools) {
-        const CBenchCase tree{nMap, SOLVER_MAX_STATES, REGION_TREE}, bits{nMap, SOLVER_MAX_STATES, ROW_BITS};
-        const double treeSeconds = reporter.Seconds(tree), bitsSeconds = reporter.Seconds(bits);
+        const CBenchCase tree{nMap, SOLVER_MAX_STATES, REGION_TREE}, bits{nMap, SOLVER_MAX_STATES, ROW_BITS},
+            helped{nMap, SOLVER_MAX_STATES, ROW_BITS_HELPERS};
+        const double treeSeconds = reporter.Seconds(tree), bitsSeconds = reporter.Seconds(bits),
+                     helpedSeconds = reporter.Seconds(helped);
         if (bitsSeconds <= 0)
             continue;
         std::printf("  map %d: %.0f states, row-bits %.1f ms, %.2f million states a second", nMap,
@@ -145,6 +152,10 @@ int main(int argc, char** argv)
             std::printf("; region-tree %.1f ms, row-bits %.2fx region-tree", treeSeconds * 1e3,
                         treeSeconds / bitsSeconds);
         std::printf("\n");
+        if (helpedSeconds > 0 && treeSeconds > 0)
+            std::printf("    with %d helpers: %.1f ms, %.2fx row-bits alone, %.2fx region-tree\n",
+                        CSolverVariant::MAX_HELPERS, helpedSeconds * 1e3, bitsSeconds / helpedSeconds,
+                        treeSeconds / helpedSeconds);
     }
     return 0;
 }

@@ -41,13 +41,13 @@ CSolverInput LoadedPosition(int nMap)
     return TakeSolverInput(board);
 }
 
-CSolveResult SolvePosition(const CSolverInput& input)
+CSolveResult SolvePosition(const CSolverInput& input, CSolverVariant variant)
 {
     CSolveResult result;
     CSolverCommand command;
     command.store(SOLVER_CMD_RUN);
     const auto start = std::chrono::steady_clock::now();
-    CSolverSearch search(input);
+    CSolverSearch search(input, variant);
     const bool bPool = search.InitSolver();
     const ESearchEnd end = bPool ? search.SearchPushes(command) : ESearchEnd::NO_MEMORY;
     if (end == ESearchEnd::SOLVED)
@@ -68,9 +68,10 @@ bool ParseNumber(const char* psz, long nMin, long nMax, int& n)
     return true;
 }
 
-// Every map, nJobs searches at a time. The lines come out in map order, each
-// as soon as its map and every map before it are done, so that the output is
-// the same whatever the number of jobs (but for the times).
+// Every map, nJobs searches at a time, each on one core (no helpers: the
+// other cores have searches of their own). The lines come out in map order,
+// each as soon as its map and every map before it are done, so that the
+// output is the same whatever the number of jobs (but for the times).
 int SolveAll(int nJobs)
 {
     // The positions are taken one after another; only the searches run side by side.
@@ -91,7 +92,7 @@ int SolveAll(int nJobs)
     auto work = [&] {
         for (int k = nNext++; k < MAP_COUNT; k = nNext++) {
             const int i = order[k];
-            CSolveResult r = SolvePosition(inputs[i]);
+            CSolveResult r = SolvePosition(inputs[i], CSolverVariant::Fast());
             std::lock_guard<std::mutex> lock(mutex);
             results[i] = std::move(r);
             done[i] = true;
@@ -180,7 +181,8 @@ int CliSolve(int argc, char** argv)
         return Usage();
     if (argc == 2)
         return std::strcmp(argv[1], "--resident") == 0 ? ShowResident(nMap) : Usage();
-    const CSolveResult r = SolvePosition(LoadedPosition(nMap));
+    // One map as the game searches it, with helpers on the cores to spare.
+    const CSolveResult r = SolvePosition(LoadedPosition(nMap), CSolverVariant::FastOnSpareCores());
     std::printf("map %d\nstatus %s\nstates %u\npushes %zu\n", nMap, SolverStatusName(r.nStatus), r.nStates,
                 r.pushes.size());
     for (const auto& p : r.pushes)

@@ -145,7 +145,7 @@ private:
 
 template <int S>
 int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes,
-                                  int* tos, int* lasts, bool& bStopped)
+                                  int* tos, int* lasts, bool& bStopped) const
 {
     const int nBoxes = m_nBoxes;
     const int nSeed = pParent[nBoxes];

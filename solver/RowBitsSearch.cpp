@@ -2,6 +2,7 @@
 // the answer for the pushes that need no piece of the region looked at
 // again worked out on the spot.
 #include "solver/RingJoins.h"
+#include "solver/RowBitsBatch.h"
 #include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
 
@@ -70,39 +71,38 @@ int CSolverSearch::CollectByRows(const uint8_t* pParent, const CSolverCommand& c
     return nCandidates;
 }
 
-// One expanded state's candidates, waiting to be looked up.
-struct CSolverSearch::CRowBitsBatch {
-    uint32_t nParent = 0;
-    int nCandidates = 0;
-    uint8_t* pKeys = nullptr; // the candidates' keys, a state's size apart
-    uint64_t hashes[4 * 252];
-    bool goals[4 * 252];
-};
-
 bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t nStops, CRowBitsBatch& batch)
 {
     // Per candidate: the pushed box's place in the key, its new index, the
     // new region's last cell.
     int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
-    const bool bIndex = m_variant.bHashIndex;
-    const int nBoxes = m_nBoxes;
-    const size_t nStateSize = m_nStateSize;
-    const size_t nKeySize = KeySize();
     const uint8_t* pParent = State(batch.nParent);
-    uint8_t* const pKeys = batch.pKeys;
 
     // Every push from this state, in the order the plain variant tries
     // them, the command looked at before each; a stop seen on the way
     // ends the search once the candidates before it have been dealt
-    // with, as they would have been one by one. The pushes are found
-    // first, and their keys written afterwards: a byte written to a key
-    // could be any of the search's fields to the compiler, which would
-    // read them all again.
+    // with, as they would have been one by one.
     bool bStopped = false;
     int nCandidates =
         m_pCollectOneWord ? (this->*m_pCollectOneWord)(pParent, command, nStops, boxes, tos, lasts, bStopped) : -1;
     if (nCandidates < 0)
         nCandidates = CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
+    WriteRowBitsKeys(pParent, pParent, nCandidates, boxes, tos, lasts, batch);
+    for (int i = 0; i < batch.nCandidates && m_variant.bHashIndex; ++i)
+        m_index.FetchSlot(batch.hashes[i]);
+    return !bStopped;
+}
+
+void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, const uint8_t* pParentKey, int nCandidates,
+                                     const int* boxes, const int* tos, const int* lasts, CRowBitsBatch& batch) const
+{
+    // The pushes were found first, and their keys are written afterwards: a
+    // byte written to a key could be any of the search's fields to the
+    // compiler, which would read them all again.
+    const int nBoxes = m_nBoxes;
+    const size_t nStateSize = m_nStateSize;
+    const size_t nKeySize = KeySize();
+    uint8_t* const pKeys = batch.pKeys;
     batch.nCandidates = nCandidates;
     int nOnTargets = 0;
     for (int k = 0; k < nBoxes; ++k)
@@ -112,7 +112,7 @@ bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t 
         uint8_t* pCandidate = pKeys + i * nStateSize;
         // The parent's boxes with the pushed one moved to its new index,
         // still ascending, then the region's last cell.
-        CopyKey(pCandidate, pParent, nKeySize);
+        CopyKey(pCandidate, pParentKey, nKeySize);
         // A push along a row moves the box by one index, past no other.
         int j = k;
         if (nTo < pParent[k] - 1) {
@@ -132,11 +132,9 @@ bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t 
     }
     // The hashes once every key is written: a word read straight after
     // the bytes in it were written one by one waits for them all.
-    for (int i = 0; i < nCandidates && bIndex; ++i) {
-        batch.hashes[i] = m_index.HashOf(pKeys + i * nStateSize);
-        m_index.FetchSlot(batch.hashes[i]);
-    }
-    return !bStopped;
+    if (m_variant.bHashIndex)
+        for (int i = 0; i < nCandidates; ++i)
+            batch.hashes[i] = m_index.HashOf(pKeys + i * nStateSize);
 }
 
 ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)
@@ -154,8 +152,14 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
     int nOldest = 0, nQueued = 0;
     uint32_t nNextParent = m_nCursor;
     bool bStopped = false;
+    // Helpers take over once the search is long enough to pay for them:
+    // then no more states are expanded here, and those in flight are
+    // committed first.
+    const bool bHelpers = m_variant.nHelpers > 0 && m_pCollectOneWord && bIndex;
+    bool bHandOver = false;
     for (;;) {
-        if (!bStopped && nNextParent < m_nNext) {
+        bHandOver = bHandOver || (bHelpers && m_nNext >= HELPERS_FROM);
+        if (!bStopped && !bHandOver && nNextParent < m_nNext) {
             if (command.StoppedSince(nStops)) {
                 bStopped = true;
             } else {
@@ -174,7 +178,7 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
         }
         if (nQueued == 0)
             break;
-        if (nQueued == BATCHES || bStopped || nNextParent >= m_nNext) {
+        if (nQueued == BATCHES || bStopped || bHandOver || nNextParent >= m_nNext) {
             const CRowBitsBatch& batch = ring[nOldest];
             m_nCursor = batch.nParent;
             ESearchEnd end;
@@ -185,5 +189,7 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
         }
     }
     m_nCursor = nNextParent;
+    if (bHandOver && !bStopped && m_nCursor < m_nNext)
+        return SearchWithHelpers(command, nStops);
     return bStopped ? ESearchEnd::STOPPED : ESearchEnd::NO_SOLUTION;
 }

@@ -50,8 +50,23 @@ enum class ERegionForm {
 struct CSolverVariant {
     bool bHashIndex = true; // duplicate test through the hash index, else a pass over the pool
     ERegionForm eRegion = ERegionForm::ROW_BITS;
+    // Threads besides the search's own that expand states ahead of it, once
+    // a search has grown long enough to pay for them (the row-bits form on
+    // a map that fits one word; else none are started).
+    int nHelpers = 0;
 
     static CSolverVariant Fast() { return {true, ERegionForm::ROW_BITS}; }
+    // The game's form with a helper on each core this machine has to spare,
+    // up to MAX_HELPERS, and none with one spare core only: a single helper
+    // cannot keep up with the search it serves, which then mostly waits.
+    static CSolverVariant FastOnSpareCores();
+    CSolverVariant WithHelpers(int n) const
+    {
+        CSolverVariant v = *this;
+        v.nHelpers = n;
+        return v;
+    }
+    static constexpr int MAX_HELPERS = 4;
     static CSolverVariant RegionTree() { return {true, ERegionForm::TREE}; }
     static CSolverVariant Plain() { return {false, ERegionForm::SWEEPS}; }
     // The work-grid floods visit the region's cells only, else full sweeps.
@@ -106,6 +121,10 @@ public:
     // After SOLVED: the pushes from the loaded position to the goal, in order.
     // Turns the links of the path round (they lead forward afterwards).
     CPushList ExtractSolution();
+
+    // A search with helpers hands over to them once it has this many states:
+    // a shorter one costs less than starting them.
+    static constexpr uint32_t HELPERS_FROM = 4096;
 
     // ---- What the search stands on, for its drivers and the tests
     uint32_t StateCount() const { return m_nNext; } // committed, the first included
@@ -222,6 +241,19 @@ private:
     // command stopped the search on the way.
     struct CRowBitsBatch;
     bool CollectRowBitsBatch(const CSolverCommand& command, uint32_t nStops, CRowBitsBatch& batch);
+    // The keys, goals and hashes of a state's candidates into the batch,
+    // the parent's key read from pParentKey, which has KEY_SPARE bytes
+    // readable past it.
+    void WriteRowBitsKeys(const uint8_t* pParent, const uint8_t* pParentKey, int nCandidates, const int* boxes,
+                          const int* tos, const int* lasts, CRowBitsBatch& batch) const;
+
+    // The row-bits search with helper threads (solver/HelperSearch.cpp):
+    // the helpers expand the states ahead of the cursor, each into a slot of
+    // a ring, and the search commits them in order as before, expanding a
+    // state itself when no helper has taken it.
+    struct CAheadRing;
+    ESearchEnd SearchWithHelpers(const CSolverCommand& command, uint32_t nStops);
+    void HelpAhead(CAheadRing& ring, const CSolverCommand& command, uint32_t nStops) const;
     int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
     // A state's pushes by rows, as CollectOneWord finds them in one word.
     int CollectByRows(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
@@ -252,10 +284,11 @@ private:
     // stopped the search on the way. -1 for a state whose region's cell is
     // no free cell of the map, which the rows take instead.
     using OneWordCollector = int (CSolverSearch::*)(const uint8_t* pParent, const CSolverCommand& command,
-                                                    uint32_t nStops, int* boxes, int* tos, int* lasts, bool& bStopped);
+                                                    uint32_t nStops, int* boxes, int* tos, int* lasts,
+                                                    bool& bStopped) const;
     template <int S>
     int CollectOneWord(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
-                       int* lasts, bool& bStopped);
+                       int* lasts, bool& bStopped) const;
     static OneWordCollector OneWordCollectorFor(int nStride);
     OneWordCollector m_pCollectOneWord = nullptr;
 
@@ -274,8 +307,11 @@ private:
     CSearchMemory m_indexMemory; // the index's table
     uint8_t* m_pPool = nullptr;
     uint32_t m_nMaxStates = 0;
-    uint32_t m_nNext = 0;   // committed states; the slot of the next candidate
-    uint32_t m_nCursor = 0; // the state being expanded
+    // Written at every commitment: a line of their own, so that helpers
+    // reading the fields round them do not lose those from their caches.
+    alignas(64) uint32_t m_nNext = 0; // committed states; the slot of the next candidate
+    uint32_t m_nCursor = 0;           // the state being expanded
+    alignas(64) char m_afterCursor = 0;
     CStateIndex m_index;
 
     // Tables by cell and by interior index.

@@ -4,12 +4,9 @@
 
 #include "solver/SolverStatus.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace solver_test;
@@ -233,22 +230,9 @@ TEST(SolverSearch, AStopMidwayLeavesTheStatesOfTheWholeSearchUpToSomePoint)
         ASSERT_EQ(whole.SearchPushes(RunCommand()), ESearchEnd::POOL_FULL);
         int nStoppedMidway = 0;
         for (int nMicroseconds = 0; nMicroseconds <= 20000; nMicroseconds += 2500) {
-            CSolverCommand command;
-            command.store(SOLVER_CMD_RUN);
             CSolverSearch search(CatalogueInput(20), variant);
             ASSERT_TRUE(search.InitSolver());
-            std::atomic<bool> bStarted{false};
-            std::thread stopper([&] {
-                while (!bStarted.load())
-                    std::this_thread::yield();
-                const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(nMicroseconds);
-                while (std::chrono::steady_clock::now() < until)
-                    std::this_thread::yield();
-                command.store(SOLVER_CMD_STOP);
-            });
-            bStarted.store(true);
-            const ESearchEnd end = search.SearchPushes(command);
-            stopper.join();
+            const ESearchEnd end = SearchStoppedAfter(search, nMicroseconds);
             if (end != ESearchEnd::STOPPED) {
                 ASSERT_EQ(end, ESearchEnd::POOL_FULL);
                 continue;

@@ -9,8 +9,11 @@
 #include "solver/SolverSearch.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,27 @@ inline const CSolverCommand& RunCommand()
     static CSolverCommand command;
     command.store(SOLVER_CMD_RUN);
     return command;
+}
+
+// Runs the search with a command that another thread stops nMicroseconds
+// after the search has begun.
+inline ESearchEnd SearchStoppedAfter(CSolverSearch& search, int nMicroseconds)
+{
+    CSolverCommand command;
+    command.store(SOLVER_CMD_RUN);
+    std::atomic<bool> bStarted{false};
+    std::thread stopper([&] {
+        while (!bStarted.load())
+            std::this_thread::yield();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(nMicroseconds);
+        while (std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        command.store(SOLVER_CMD_STOP);
+    });
+    bStarted.store(true);
+    const ESearchEnd end = search.SearchPushes(command);
+    stopper.join();
+    return end;
 }
 
 // The box cells of a state.

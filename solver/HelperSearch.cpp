@@ -1,0 +1,310 @@
+// The row-bits search with helper threads. Expanding a state reads nothing
+// but the state and the map's tables, so the states ahead of the cursor can
+// be expanded on other cores while the search commits the candidates of the
+// states before them, in the same order as ever: the pool, the cursor and
+// every ending come out exactly as without helpers.
+//
+// The states ahead are dealt out in chunks of consecutive states, each chunk
+// in a slot of a ring, its tag telling which chunk the slot is for and who
+// has it: nobody yet, a helper, or the search itself. A helper takes the
+// next chunk, expands its states one by one as the search commits them, and
+// writes their candidates one after another into the slot, so that the
+// search reads them as one stream. The search takes a chunk itself when no
+// helper has, and so never waits for a helper the system has not run. A
+// helper reads only states the search has published, never the index, and
+// writes only the slot it has taken.
+#include "solver/RowBitsBatch.h"
+#include "solver/SearchCommit.h"
+#include "solver/SolverSearch.h"
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What a thread does while it waits for another: a pause for the processor
+// at first, then its turn handed to the system.
+class CWaiter {
+public:
+    void Wait()
+    {
+        if (++m_nSpins < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        } else {
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    int m_nSpins = 0;
+};
+
+// A slot's tag: the chunk's number times four plus who has it.
+constexpr uint32_t FREE = 0, HELPER = 1, SEARCH = 2;
+constexpr uint32_t Tag(uint32_t nChunk, uint32_t nOwner)
+{
+    return nChunk * 4 + nOwner;
+}
+
+// The cores this process may run on: those of its affinity mask where the
+// system tells them, as a process pinned to fewer cores than the machine has
+// gains nothing from helpers beyond them.
+int UsableCores()
+{
+#if defined(__linux__)
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
+        return CPU_COUNT(&cpus);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+CSolverVariant CSolverVariant::FastOnSpareCores()
+{
+    const int nSpare = UsableCores() - 1;
+    return Fast().WithHelpers(nSpare >= 2 ? std::min(nSpare, MAX_HELPERS) : 0);
+}
+
+struct CSolverSearch::CAheadRing {
+    static constexpr uint32_t SLOTS = 16; // chunks ahead of the cursor
+    static constexpr uint32_t CHUNK = 16; // consecutive states a chunk
+    struct CSlot {
+        alignas(64) std::atomic<uint32_t> nTag{0};
+        std::atomic<uint32_t> nExpanded{0}; // the chunk's states expanded so far
+        // Each state's candidates; -1 for a state left to the search.
+        alignas(64) int16_t counts[CHUNK] = {};
+        // The chunk's candidates one after another.
+        uint64_t* hashes = nullptr;
+        bool* goals = nullptr;
+        uint8_t* pKeys = nullptr;
+    };
+
+    CSlot slots[SLOTS];
+    CSearchMemory memory;                            // the slots' candidates, handed back with the search
+    alignas(64) std::atomic<uint32_t> nClaim{0};     // the next chunk a helper takes
+    alignas(64) std::atomic<uint32_t> nPublished{0}; // states committed, for the helpers to read
+    alignas(64) std::atomic<bool> bEnd{false};
+
+    CSlot& SlotOf(uint32_t nChunk) { return slots[nChunk % SLOTS]; }
+};
+
+void CSolverSearch::HelpAhead(CAheadRing& ring, const CSolverCommand& command, uint32_t nStops) const
+{
+    int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
+    // A copy of the parent's key with room to spare: the pool's bytes past a
+    // published state may be the search's next state, being written.
+    uint8_t parentKey[256 + KEY_SPARE] = {};
+    const size_t nKeySize = KeySize();
+    CRowBitsBatch batch;
+    // The states known to be published: the search writes the count at
+    // every commitment, so it is read again only when a state goes past it.
+    uint32_t nPublished = 0;
+    while (!ring.bEnd.load(std::memory_order_acquire)) {
+        const uint32_t nChunk = ring.nClaim.fetch_add(1, std::memory_order_relaxed);
+        CAheadRing::CSlot& slot = ring.SlotOf(nChunk);
+        // Until the slot is free for this chunk, unless the search took it.
+        CWaiter waiter;
+        bool bMine = false;
+        while (!ring.bEnd.load(std::memory_order_acquire)) {
+            uint32_t nTag = slot.nTag.load(std::memory_order_acquire);
+            if (nTag / 4 > nChunk || nTag == Tag(nChunk, SEARCH))
+                break;
+            if (nTag == Tag(nChunk, FREE)) {
+                bMine = slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, HELPER), std::memory_order_acquire);
+                break;
+            }
+            waiter.Wait();
+        }
+        if (!bMine)
+            continue;
+        // Where the next state's candidates go: their hashes and goals, and
+        // their keys, each state's ending in KEY_SPARE bytes of its own, so
+        // that the search copying a state's last key never reads into the
+        // next state's keys while they are written.
+        int nOffset = 0;
+        size_t nKeyOffset = 0;
+        for (uint32_t i = 0; i < CAheadRing::CHUNK; ++i) {
+            const uint32_t nParent = nChunk * CAheadRing::CHUNK + i;
+            CWaiter published;
+            while (nParent >= nPublished) {
+                nPublished = ring.nPublished.load(std::memory_order_acquire);
+                if (nParent < nPublished)
+                    break;
+                if (ring.bEnd.load(std::memory_order_acquire))
+                    return;
+                published.Wait();
+            }
+            std::memcpy(parentKey, State(nParent), nKeySize);
+            bool bStopped = false;
+            const int nCandidates = (this->*m_pCollectOneWord)(parentKey, command, nStops, boxes, tos, lasts, bStopped);
+            if (bStopped)
+                return; // the search sees the stop for itself
+            if (nCandidates < 0) {
+                slot.counts[i] = -1; // the rows take it, in the search
+            } else {
+                batch.pKeys = slot.pKeys + nKeyOffset;
+                WriteRowBitsKeys(parentKey, parentKey, nCandidates, boxes, tos, lasts, batch);
+                std::memcpy(slot.hashes + nOffset, batch.hashes, nCandidates * sizeof(uint64_t));
+                std::memcpy(slot.goals + nOffset, batch.goals, nCandidates * sizeof(bool));
+                slot.counts[i] = static_cast<int16_t>(nCandidates);
+                nOffset += nCandidates;
+                nKeyOffset += nCandidates * m_nStateSize + KEY_SPARE;
+            }
+            slot.nExpanded.store(i + 1, std::memory_order_release);
+        }
+    }
+}
+
+ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint32_t nStops)
+{
+    CAheadRing ring;
+    const size_t nCapacity = CAheadRing::CHUNK * 4 * static_cast<size_t>(std::max(m_nBoxes, 1));
+    const size_t nSlotBytes =
+        (nCapacity * (sizeof(uint64_t) + sizeof(bool) + m_nStateSize) + CAheadRing::CHUNK * KEY_SPARE + 63) / 64 * 64;
+    uint8_t* pFree = ring.memory.Map(CAheadRing::SLOTS * nSlotBytes, false);
+    if (!pFree) {
+        // Without the ring's memory, no helpers: on as before.
+        const CSolverVariant variant = m_variant;
+        m_variant.nHelpers = 0;
+        const ESearchEnd end = SearchRowBits(command, nStops);
+        m_variant = variant;
+        return end;
+    }
+    for (uint32_t s = 0; s < CAheadRing::SLOTS; ++s) {
+        CAheadRing::CSlot& slot = ring.slots[s];
+        slot.hashes = reinterpret_cast<uint64_t*>(pFree);
+        slot.goals = reinterpret_cast<bool*>(slot.hashes + nCapacity);
+        slot.pKeys = reinterpret_cast<uint8_t*>(slot.goals + nCapacity);
+        pFree += nSlotBytes;
+    }
+    // The chunk at the cursor is the search's own; helpers start after it.
+    const uint32_t nFirstChunk = m_nCursor / CAheadRing::CHUNK;
+    for (uint32_t c = nFirstChunk; c < nFirstChunk + CAheadRing::SLOTS; ++c)
+        ring.SlotOf(c).nTag.store(Tag(c, c == nFirstChunk ? SEARCH : FREE), std::memory_order_relaxed);
+    ring.nClaim.store(nFirstChunk + 1, std::memory_order_relaxed);
+    ring.nPublished.store(m_nNext, std::memory_order_relaxed);
+
+    std::vector<std::thread> helpers;
+    for (int h = 0; h < m_variant.nHelpers; ++h) {
+        try {
+            helpers.emplace_back([this, &ring, &command, nStops] { HelpAhead(ring, command, nStops); });
+        } catch (const std::system_error&) {
+            break; // fewer helpers, or none: the search does the rest
+        }
+    }
+    struct CJoin {
+        CAheadRing& ring;
+        std::vector<std::thread>& helpers;
+        ~CJoin()
+        {
+            ring.bEnd.store(true, std::memory_order_release);
+            for (std::thread& t : helpers)
+                t.join();
+        }
+    } join{ring, helpers};
+
+    const bool bIndex = m_variant.bHashIndex;
+    CRowBitsBatch own;
+    own.pKeys = m_pBatch.get();
+    // Where the cursor's chunk stands: whether a helper expands it, how many
+    // of its states are known to be expanded, and where the candidates of
+    // the cursor's state and of those asked for from the index start.
+    bool bHelped = false;
+    uint32_t nKnown = 0, nAsked = 0;
+    int nOffset = 0, nAskedOffset = 0;
+    size_t nKeyOffset = 0;
+    for (; m_nCursor < m_nNext; ++m_nCursor) {
+        if (command.StoppedSince(nStops))
+            return ESearchEnd::STOPPED;
+        const uint32_t nParent = m_nCursor;
+        const uint32_t nChunk = nParent / CAheadRing::CHUNK, i = nParent % CAheadRing::CHUNK;
+        CAheadRing::CSlot& slot = ring.SlotOf(nChunk);
+        if (i == 0) {
+            // The chunk is a helper's unless it is the search's already or
+            // the search can take it.
+            uint32_t nTag = Tag(nChunk, FREE);
+            bHelped = !slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, SEARCH), std::memory_order_acquire) &&
+                      nTag != Tag(nChunk, SEARCH);
+            nKnown = nAsked = 0;
+            nOffset = nAskedOffset = 0;
+            nKeyOffset = 0;
+        }
+        const uint8_t* pKeys;
+        const uint64_t* hashes;
+        const bool* goals;
+        int nCandidates;
+        if (bHelped) {
+            CWaiter waiter;
+            while (nKnown <= i) {
+                nKnown = slot.nExpanded.load(std::memory_order_acquire);
+                if (nKnown > i)
+                    break;
+                if (command.StoppedSince(nStops))
+                    return ESearchEnd::STOPPED;
+                waiter.Wait();
+            }
+            nCandidates = slot.counts[i];
+        } else {
+            nCandidates = -1;
+        }
+        if (nCandidates < 0) {
+            own.nParent = nParent;
+            if (!CollectRowBitsBatch(command, nStops, own)) {
+                ESearchEnd end = ESearchEnd::STOPPED;
+                CommitCandidates(own.pKeys, nParent, own.nCandidates, own.hashes, own.goals, end);
+                return end;
+            }
+            pKeys = own.pKeys;
+            hashes = own.hashes;
+            goals = own.goals;
+            nCandidates = own.nCandidates;
+        } else {
+            pKeys = slot.pKeys + nKeyOffset;
+            hashes = slot.hashes + nOffset;
+            goals = slot.goals + nOffset;
+            // While this state's candidates are looked up, the pool states
+            // that the next state's index cells name are asked for, and the
+            // index cells of the one after it, as far as they are known.
+            if (bIndex) {
+                if (nAsked > i + 1) {
+                    const int nNext = slot.counts[i + 1];
+                    for (int k = 0; k < std::max(nNext, 0); ++k)
+                        m_index.FetchState(slot.hashes[nOffset + nCandidates + k]);
+                }
+                if (nAsked <= i) {
+                    nAsked = i + 1;
+                    nAskedOffset = nOffset + nCandidates;
+                }
+                for (; nAsked <= i + 2 && nAsked < nKnown; ++nAsked) {
+                    const int nAhead = std::max<int>(slot.counts[nAsked], 0);
+                    for (int k = 0; k < nAhead; ++k)
+                        m_index.FetchSlot(slot.hashes[nAskedOffset + k]);
+                    nAskedOffset += nAhead;
+                }
+            }
+            nOffset += nCandidates;
+            nKeyOffset += nCandidates * m_nStateSize + KEY_SPARE;
+        }
+        ESearchEnd end;
+        if (CommitCandidates(pKeys, nParent, nCandidates, hashes, goals, end))
+            return end;
+        if (i == CAheadRing::CHUNK - 1) {
+            slot.nExpanded.store(0, std::memory_order_relaxed);
+            slot.nTag.store(Tag(nChunk + CAheadRing::SLOTS, FREE), std::memory_order_release);
+        }
+        ring.nPublished.store(m_nNext, std::memory_order_release);
+    }
+    return ESearchEnd::NO_SOLUTION;
+}
