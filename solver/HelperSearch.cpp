@@ -24,9 +24,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <system_error>
+#include <exception>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -196,24 +195,25 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     ring.nClaim.store(nFirstChunk + 1, std::memory_order_relaxed);
     ring.nPublished.store(m_nNext, std::memory_order_relaxed);
 
-    std::vector<std::thread> helpers;
-    for (int h = 0; h < m_variant.nHelpers; ++h) {
+    // Joined whichever way the search ends.
+    struct CHelpers {
+        CAheadRing& ring;
+        std::thread threads[CSolverVariant::MAX_HELPERS];
+        ~CHelpers()
+        {
+            ring.bEnd.store(true, std::memory_order_release);
+            for (std::thread& t : threads)
+                if (t.joinable())
+                    t.join();
+        }
+    } helpers{ring, {}};
+    for (int h = 0; h < std::min(m_variant.nHelpers, CSolverVariant::MAX_HELPERS); ++h) {
         try {
-            helpers.emplace_back([this, &ring, &command, nStops] { HelpAhead(ring, command, nStops); });
-        } catch (const std::system_error&) {
+            helpers.threads[h] = std::thread([this, &ring, &command, nStops] { HelpAhead(ring, command, nStops); });
+        } catch (const std::exception&) {
             break; // fewer helpers, or none: the search does the rest
         }
     }
-    struct CJoin {
-        CAheadRing& ring;
-        std::vector<std::thread>& helpers;
-        ~CJoin()
-        {
-            ring.bEnd.store(true, std::memory_order_release);
-            for (std::thread& t : helpers)
-                t.join();
-        }
-    } join{ring, helpers};
 
     const bool bIndex = m_variant.bHashIndex;
     CRowBitsBatch own;

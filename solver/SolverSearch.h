@@ -52,7 +52,7 @@ struct CSolverVariant {
     ERegionForm eRegion = ERegionForm::ROW_BITS;
     // Threads besides the search's own that expand states ahead of it, once
     // a search has grown long enough to pay for them (the row-bits form on
-    // a map that fits one word; else none are started).
+    // a map that fits one word; else none are started), up to MAX_HELPERS.
     int nHelpers = 0;
 
     static CSolverVariant Fast() { return {true, ERegionForm::ROW_BITS}; }
