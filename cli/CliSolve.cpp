@@ -156,9 +156,10 @@ int ShowResident(int nMap)
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: voskel-cli solve N [--resident] | --all [--jobs J]   (N from 1 to %d; J from 1,\n"
-                 "       by default the machine's cores)\n",
-                 MAP_COUNT);
+                 "usage: voskel-cli solve N [--resident | --helpers H] | --all [--jobs J]\n"
+                 "       N from 1 to %d; H from 0 to %d, by default as the game has them (one a core to\n"
+                 "       spare); J from 1, by default the machine's cores\n",
+                 MAP_COUNT, CSolverVariant::MAX_HELPERS);
     return 2;
 }
 
@@ -177,12 +178,20 @@ int CliSolve(int argc, char** argv)
         return SolveAll(nJobs);
     }
     int nMap = 0;
-    if (argc < 1 || argc > 2 || !ParseNumber(argv[0], 1, MAP_COUNT, nMap))
+    if (argc < 1 || argc > 3 || !ParseNumber(argv[0], 1, MAP_COUNT, nMap))
         return Usage();
     if (argc == 2)
         return std::strcmp(argv[1], "--resident") == 0 ? ShowResident(nMap) : Usage();
-    // One map as the game searches it, with helpers on the cores to spare.
-    const CSolveResult r = SolvePosition(LoadedPosition(nMap), CSolverVariant::FastOnSpareCores());
+    // One map as the game searches it, with helpers on the cores to spare,
+    // or with as many as asked (none for a count of instructions).
+    CSolverVariant variant = CSolverVariant::FastOnSpareCores();
+    if (argc == 3) {
+        int nHelpers = 0;
+        if (std::strcmp(argv[1], "--helpers") != 0 || !ParseNumber(argv[2], 0, CSolverVariant::MAX_HELPERS, nHelpers))
+            return Usage();
+        variant = CSolverVariant::Fast().WithHelpers(nHelpers);
+    }
+    const CSolveResult r = SolvePosition(LoadedPosition(nMap), variant);
     std::printf("map %d\nstatus %s\nstates %u\npushes %zu\n", nMap, SolverStatusName(r.nStatus), r.nStates,
                 r.pushes.size());
     for (const auto& p : r.pushes)
