@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -43,9 +44,23 @@ public:
             std::this_thread::yield();
         }
     }
+    // Whether the wait, once past its pauses, has lasted longer than
+    // nMicroseconds (at once for none).
+    bool LongerThan(int nMicroseconds)
+    {
+        if (nMicroseconds <= 0)
+            return true;
+        if (m_nSpins < 64)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (m_nSpins == 64)
+            m_since = now;
+        return now - m_since >= std::chrono::microseconds(nMicroseconds);
+    }
 
 private:
     int m_nSpins = 0;
+    std::chrono::steady_clock::time_point m_since;
 };
 
 // A slot's tag: the chunk's number times four plus who has it.
@@ -216,12 +231,21 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     }
 
     const bool bIndex = m_variant.bHashIndex;
+    const uint32_t nFirstParent = m_nCursor;
     CRowBitsBatch own;
     own.pKeys = m_pBatch.get();
-    // Where the cursor's chunk stands: whether a helper expands it, how many
-    // of its states are known to be expanded, and where the candidates of
+    // How the cursor's chunk is expanded: by the search in the slot it
+    // took, by a helper, by the search after all because the chunk's helper
+    // stopped running (its slot is freed once the helper has finished with
+    // it), or by the search without a slot, as its slot is still held by
+    // such a helper.
+    enum class EChunk { OWN, HELPED, TAKEN_BACK, NO_SLOT };
+    EChunk eChunk = EChunk::OWN;
+    // Slots of chunks taken back, to be freed once their helpers are done.
+    uint32_t held[CAheadRing::SLOTS];
+    int nHeld = 0;
+    // How far the chunk's helper is known to be, and where the candidates of
     // the cursor's state and of those asked for from the index start.
-    bool bHelped = false;
     uint32_t nKnown = 0, nAsked = 0;
     int nOffset = 0, nAskedOffset = 0;
     size_t nKeyOffset = 0;
@@ -231,12 +255,29 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         const uint32_t nParent = m_nCursor;
         const uint32_t nChunk = nParent / CAheadRing::CHUNK, i = nParent % CAheadRing::CHUNK;
         CAheadRing::CSlot& slot = ring.SlotOf(nChunk);
-        if (i == 0) {
-            // The chunk is a helper's unless it is the search's already or
-            // the search can take it.
+        if (i == 0 || nParent == nFirstParent) {
+            // Slots held by helpers that are done now go to the first of
+            // their chunks not begun, this one perhaps.
+            for (int h = 0; h < nHeld;) {
+                CAheadRing::CSlot& other = ring.SlotOf(held[h]);
+                if (other.nExpanded.load(std::memory_order_acquire) < CAheadRing::CHUNK) {
+                    ++h;
+                    continue;
+                }
+                const uint32_t nAhead =
+                    nChunk + (held[h] + CAheadRing::SLOTS - nChunk % CAheadRing::SLOTS) % CAheadRing::SLOTS;
+                other.nExpanded.store(0, std::memory_order_relaxed);
+                other.nTag.store(Tag(nAhead, FREE), std::memory_order_release);
+                held[h] = held[--nHeld];
+            }
             uint32_t nTag = Tag(nChunk, FREE);
-            bHelped = !slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, SEARCH), std::memory_order_acquire) &&
-                      nTag != Tag(nChunk, SEARCH);
+            if (slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, SEARCH), std::memory_order_acquire) ||
+                nTag == Tag(nChunk, SEARCH))
+                eChunk = EChunk::OWN;
+            else if (nTag == Tag(nChunk, HELPER))
+                eChunk = EChunk::HELPED;
+            else
+                eChunk = EChunk::NO_SLOT;
             nKnown = nAsked = 0;
             nOffset = nAskedOffset = 0;
             nKeyOffset = 0;
@@ -244,8 +285,8 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         const uint8_t* pKeys;
         const uint64_t* hashes;
         const bool* goals;
-        int nCandidates;
-        if (bHelped) {
+        int nCandidates = -1;
+        if (eChunk == EChunk::HELPED) {
             CWaiter waiter;
             while (nKnown <= i) {
                 nKnown = slot.nExpanded.load(std::memory_order_acquire);
@@ -253,11 +294,14 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
                     break;
                 if (command.StoppedSince(nStops))
                     return ESearchEnd::STOPPED;
+                if (waiter.LongerThan(m_variant.nTakeBackMicroseconds)) {
+                    eChunk = EChunk::TAKEN_BACK;
+                    break;
+                }
                 waiter.Wait();
             }
-            nCandidates = slot.counts[i];
-        } else {
-            nCandidates = -1;
+            if (eChunk == EChunk::HELPED)
+                nCandidates = slot.counts[i];
         }
         if (nCandidates < 0) {
             own.nParent = nParent;
@@ -301,8 +345,12 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         if (CommitCandidates(pKeys, nParent, nCandidates, hashes, goals, end))
             return end;
         if (i == CAheadRing::CHUNK - 1) {
-            slot.nExpanded.store(0, std::memory_order_relaxed);
-            slot.nTag.store(Tag(nChunk + CAheadRing::SLOTS, FREE), std::memory_order_release);
+            if (eChunk == EChunk::OWN || eChunk == EChunk::HELPED) {
+                slot.nExpanded.store(0, std::memory_order_relaxed);
+                slot.nTag.store(Tag(nChunk + CAheadRing::SLOTS, FREE), std::memory_order_release);
+            } else if (eChunk == EChunk::TAKEN_BACK) {
+                held[nHeld++] = nChunk;
+            }
         }
         ring.nPublished.store(m_nNext, std::memory_order_release);
     }

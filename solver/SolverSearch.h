@@ -21,9 +21,10 @@
 // row: the region is grown with shifts and masks, and a push's new region is
 // told from a look at the cells round the box's new cell or, in one word,
 // from how far the cells beside the box lie from the region's last cell, with
-// a flood only where neither can tell. The plain and the region-tree
-// variants stay for the benchmark and for the test that holds all of them to
-// the same results.
+// a flood only where neither can tell; on such a word, helper threads may
+// expand the states ahead of the one whose candidates are committed
+// (solver/HelperSearch.cpp). The plain and the region-tree variants stay for
+// the benchmark and for the test that holds all of them to the same results.
 
 #include "board/BoardTypes.h"
 #include "solver/PackedCells.h"
@@ -54,6 +55,10 @@ struct CSolverVariant {
     // a search has grown long enough to pay for them (the row-bits form on
     // a map that fits one word; else none are started), up to MAX_HELPERS.
     int nHelpers = 0;
+    // How long the search waits for a helper to expand a state before it
+    // takes the rest of the helper's chunk back: a helper the system has
+    // stopped running may not run again for milliseconds.
+    int nTakeBackMicroseconds = 50;
 
     static CSolverVariant Fast() { return {true, ERegionForm::ROW_BITS}; }
     // The game's form with a helper on each core this machine has to spare,

@@ -7,6 +7,19 @@
 #include <string>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+#endif
+
 using namespace solver_test;
 
 namespace {
@@ -68,6 +81,60 @@ CSolverInput RoomWithABoxTooMany()
         true);
 }
 
+// While it lasts, keeps the calling thread and the threads it starts on the
+// core it is on, and puts every other thread of the process that appears
+// meanwhile (the search's helpers) at the lowest priority, so that a helper
+// is often stopped for long in the middle of its chunk. Where the system
+// does not tell, nothing changes.
+class CHelpersStarved {
+public:
+    CHelpersStarved()
+    {
+#if defined(__linux__)
+        const int nCore = sched_getcpu();
+        m_bPinned = nCore >= 0 && sched_getaffinity(0, sizeof m_before, &m_before) == 0;
+        if (m_bPinned) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(nCore, &one);
+            m_bPinned = sched_setaffinity(0, sizeof one, &one) == 0;
+        }
+        const pid_t nSearch = static_cast<pid_t>(syscall(SYS_gettid));
+        m_lowerer = std::thread([this, nSearch] {
+            const pid_t nSelf = static_cast<pid_t>(syscall(SYS_gettid));
+            std::set<pid_t> lowered;
+            while (!m_bDone.load()) {
+                for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+                    const pid_t nTid = static_cast<pid_t>(std::stol(entry.path().filename().string()));
+                    if (nTid != nSearch && nTid != nSelf && lowered.insert(nTid).second)
+                        setpriority(PRIO_PROCESS, static_cast<id_t>(nTid), 19);
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        });
+#endif
+    }
+    ~CHelpersStarved()
+    {
+#if defined(__linux__)
+        m_bDone.store(true);
+        m_lowerer.join();
+        if (m_bPinned)
+            sched_setaffinity(0, sizeof m_before, &m_before);
+#endif
+    }
+    CHelpersStarved(const CHelpersStarved&) = delete;
+    CHelpersStarved& operator=(const CHelpersStarved&) = delete;
+
+private:
+#if defined(__linux__)
+    cpu_set_t m_before;
+    bool m_bPinned = false;
+    std::atomic<bool> m_bDone{false};
+    std::thread m_lowerer;
+#endif
+};
+
 } // namespace
 
 TEST(SolverHelpers, SameSearchesAsWithoutHelpers)
@@ -88,6 +155,35 @@ TEST(SolverHelpers, SameSearchesAsWithoutHelpers)
         for (int nHelpers : {1, 2, CSolverVariant::MAX_HELPERS}) {
             SCOPED_TRACE(std::to_string(nHelpers) + " helpers");
             ExpectSame(SearchWhole(input, CSolverVariant::Fast().WithHelpers(nHelpers)), alone);
+        }
+    }
+}
+
+TEST(SolverHelpers, SameSearchesWhenTheSearchTakesChunksBack)
+{
+    // A search that waits for no helper takes back every chunk whose helper
+    // is not done with the state it needs, and goes on without a slot while
+    // such a helper still holds it. With the helpers starved of time, some
+    // hold their slots for many chunks.
+    CFakePlatform platform;
+    CSolverVariant impatient = CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS);
+    impatient.nTakeBackMicroseconds = 0;
+    for (bool bStarved : {false, true}) {
+        SCOPED_TRACE(bStarved ? "helpers starved" : "helpers running");
+        for (int nMap : {6, 20}) {
+            SCOPED_TRACE("map " + std::to_string(nMap));
+            const CSolverInput input = CatalogueInput(nMap);
+            const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+            CSolverSearch search(input, impatient);
+            ASSERT_TRUE(search.InitSolver());
+            ESearchEnd end;
+            if (bStarved) {
+                const CHelpersStarved starved;
+                end = search.SearchPushes(RunCommand());
+            } else {
+                end = search.SearchPushes(RunCommand());
+            }
+            ExpectSame(Finish(search, end), alone);
         }
     }
 }
