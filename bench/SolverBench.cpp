@@ -77,12 +77,17 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
             const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            auto [it, bNew] = m_seconds.emplace(run.benchmark_name(), seconds);
+            // The runs' names end in "/real_time", which the cases' do not.
+            std::string name = run.benchmark_name();
+            const std::string suffix = "/real_time";
+            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                name.resize(name.size() - suffix.size());
+            auto [it, bNew] = m_seconds.emplace(name, seconds);
             if (!bNew)
                 it->second = std::min(it->second, seconds);
             const auto states = run.counters.find("states");
             if (states != run.counters.end())
-                m_states[run.benchmark_name()] = states->second.value;
+                m_states[name] = states->second.value;
         }
     }
     double Seconds(const CBenchCase& c) const

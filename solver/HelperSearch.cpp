@@ -169,7 +169,7 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, const CSolverCommand& command, u
                 slot.counts[i] = -1; // the rows take it, in the search
             } else {
                 batch.pKeys = slot.pKeys + nKeyOffset;
-                WriteRowBitsKeys(parentKey, parentKey, nCandidates, boxes, tos, lasts, batch);
+                WriteRowBitsKeys(parentKey, parentKey, nCandidates, boxes, tos, lasts, batch, false);
                 std::memcpy(slot.hashes + nOffset, batch.hashes, nCandidates * sizeof(uint64_t));
                 std::memcpy(slot.goals + nOffset, batch.goals, nCandidates * sizeof(bool));
                 slot.counts[i] = static_cast<int16_t>(nCandidates);

@@ -87,54 +87,8 @@ bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t 
         m_pCollectOneWord ? (this->*m_pCollectOneWord)(pParent, command, nStops, boxes, tos, lasts, bStopped) : -1;
     if (nCandidates < 0)
         nCandidates = CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
-    WriteRowBitsKeys(pParent, pParent, nCandidates, boxes, tos, lasts, batch);
-    for (int i = 0; i < batch.nCandidates && m_variant.bHashIndex; ++i)
-        m_index.FetchSlot(batch.hashes[i]);
+    WriteRowBitsKeys(pParent, pParent, nCandidates, boxes, tos, lasts, batch, true);
     return !bStopped;
-}
-
-void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, const uint8_t* pParentKey, int nCandidates,
-                                     const int* boxes, const int* tos, const int* lasts, CRowBitsBatch& batch) const
-{
-    // The pushes were found first, and their keys are written afterwards: a
-    // byte written to a key could be any of the search's fields to the
-    // compiler, which would read them all again.
-    const int nBoxes = m_nBoxes;
-    const size_t nStateSize = m_nStateSize;
-    const size_t nKeySize = KeySize();
-    uint8_t* const pKeys = batch.pKeys;
-    batch.nCandidates = nCandidates;
-    int nOnTargets = 0;
-    for (int k = 0; k < nBoxes; ++k)
-        nOnTargets += m_bTarget[pParent[k]];
-    for (int i = 0; i < nCandidates; ++i) {
-        const int k = boxes[i], nTo = tos[i];
-        uint8_t* pCandidate = pKeys + i * nStateSize;
-        // The parent's boxes with the pushed one moved to its new index,
-        // still ascending, then the region's last cell.
-        CopyKey(pCandidate, pParentKey, nKeySize);
-        // A push along a row moves the box by one index, past no other.
-        int j = k;
-        if (nTo < pParent[k] - 1) {
-            while (j > 0 && pCandidate[j - 1] > nTo) {
-                pCandidate[j] = pCandidate[j - 1];
-                --j;
-            }
-        } else if (nTo > pParent[k] + 1) {
-            while (j + 1 < nBoxes && pCandidate[j + 1] < nTo) {
-                pCandidate[j] = pCandidate[j + 1];
-                ++j;
-            }
-        }
-        pCandidate[j] = static_cast<uint8_t>(nTo);
-        pCandidate[nBoxes] = static_cast<uint8_t>(lasts[i]);
-        batch.goals[i] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[nTo] == nBoxes;
-    }
-    // The hashes once every key is written: a word read straight after
-    // the bytes in it were written one by one waits for them all.
-    if (m_variant.bHashIndex)
-        for (int i = 0; i < nCandidates; ++i)
-            batch.hashes[i] = m_index.HashOf(pKeys + i * nStateSize);
 }
 
 ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)

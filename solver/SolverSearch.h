@@ -248,9 +248,10 @@ private:
     bool CollectRowBitsBatch(const CSolverCommand& command, uint32_t nStops, CRowBitsBatch& batch);
     // The keys, goals and hashes of a state's candidates into the batch,
     // the parent's key read from pParentKey, which has KEY_SPARE bytes
-    // readable past it.
+    // readable past it; bFetchSlots: each hash's index cell asked for (by
+    // the thread that will look it up).
     void WriteRowBitsKeys(const uint8_t* pParent, const uint8_t* pParentKey, int nCandidates, const int* boxes,
-                          const int* tos, const int* lasts, CRowBitsBatch& batch) const;
+                          const int* tos, const int* lasts, CRowBitsBatch& batch, bool bFetchSlots) const;
 
     // The row-bits search with helper threads (solver/HelperSearch.cpp):
     // the helpers expand the states ahead of the cursor, each into a slot of
