@@ -3,6 +3,7 @@
 // helpers, however the threads are scheduled, and wherever a stop comes.
 #include "SolverTestHelpers.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -187,6 +188,37 @@ TEST(SolverHelpers, SameSearchesWhenTheSearchTakesChunksBack)
         }
     }
 }
+
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST(SolverHelpers, SameSearchWhenMemoryForHelpersRunsOut)
+{
+    // The address space capped once the pool is mapped: with too little for
+    // the helpers' ring the search goes on alone, with room for the ring but
+    // not for a thread's stack it goes on with the helpers it could start.
+    // (The sanitizers' own mappings would not fit under such a cap.)
+    CFakePlatform platform;
+    const CSolverInput input = CatalogueInput(20);
+    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+    for (long nRoomKiB : {16L, 4096L}) {
+        SCOPED_TRACE(std::to_string(nRoomKiB) + " KiB to spare");
+        CSolverSearch search(input, CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS));
+        ASSERT_TRUE(search.InitSolver());
+        long nPages = 0;
+        FILE* f = std::fopen("/proc/self/statm", "r");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fscanf(f, "%ld", &nPages), 1);
+        std::fclose(f);
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+        rlimit capped = before;
+        capped.rlim_cur = static_cast<rlim_t>(nPages) * sysconf(_SC_PAGESIZE) + nRoomKiB * 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &capped), 0);
+        const ESearchEnd end = search.SearchPushes(RunCommand());
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+        ExpectSame(Finish(search, end), alone);
+    }
+}
+#endif
 
 TEST(SolverHelpers, AStopAtAnyMomentLeavesAPrefixThatTheSearchGoesOnFrom)
 {
