@@ -114,14 +114,19 @@ struct CSolverSearch::CAheadRing {
     CSlot& SlotOf(uint32_t nChunk) { return slots[nChunk % SLOTS]; }
 };
 
-void CSolverSearch::HelpAhead(CAheadRing& ring, const CSolverCommand& command, uint32_t nStops) const
+void CSolverSearch::HelpAhead(CAheadRing& ring, uint8_t* pOwnKeys, const CSolverCommand& command, uint32_t nStops) const
 {
     int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
     // A copy of the parent's key with room to spare: the pool's bytes past a
     // published state may be the search's next state, being written.
     uint8_t parentKey[256 + KEY_SPARE] = {};
     const size_t nKeySize = KeySize();
+    // The keys are written to the helper's own part of the ring first,
+    // where the hashes read them back at once, and then copied to the slot:
+    // a read of bytes just stored to a line the search had last waits for
+    // the line to come over.
     CRowBitsBatch batch;
+    batch.pKeys = pOwnKeys;
     // The states known to be published: the search writes the count at
     // every commitment, so it is read again only when a state goes past it.
     uint32_t nPublished = 0;
@@ -168,8 +173,8 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, const CSolverCommand& command, u
             if (nCandidates < 0) {
                 slot.counts[i] = -1; // the rows take it, in the search
             } else {
-                batch.pKeys = slot.pKeys + nKeyOffset;
                 WriteRowBitsKeys(parentKey, parentKey, nCandidates, boxes, tos, lasts, batch, false);
+                std::memcpy(slot.pKeys + nKeyOffset, batch.pKeys, nCandidates * m_nStateSize);
                 std::memcpy(slot.hashes + nOffset, batch.hashes, nCandidates * sizeof(uint64_t));
                 std::memcpy(slot.goals + nOffset, batch.goals, nCandidates * sizeof(bool));
                 slot.counts[i] = static_cast<int16_t>(nCandidates);
@@ -187,7 +192,10 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     const size_t nCapacity = CAheadRing::CHUNK * 4 * static_cast<size_t>(std::max(m_nBoxes, 1));
     const size_t nSlotBytes =
         (nCapacity * (sizeof(uint64_t) + sizeof(bool) + m_nStateSize) + CAheadRing::CHUNK * KEY_SPARE + 63) / 64 * 64;
-    uint8_t* pFree = ring.memory.Map(CAheadRing::SLOTS * nSlotBytes, false);
+    // The slots, then each helper's keys.
+    const size_t nOwnKeyBytes = (BatchBytes() + 63) / 64 * 64;
+    uint8_t* pFree =
+        ring.memory.Map(CAheadRing::SLOTS * nSlotBytes + CSolverVariant::MAX_HELPERS * nOwnKeyBytes, false);
     if (!pFree) {
         // Without the ring's memory, no helpers: on as before.
         const CSolverVariant variant = m_variant;
@@ -224,7 +232,9 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     } helpers{ring, {}};
     for (int h = 0; h < std::min(m_variant.nHelpers, CSolverVariant::MAX_HELPERS); ++h) {
         try {
-            helpers.threads[h] = std::thread([this, &ring, &command, nStops] { HelpAhead(ring, command, nStops); });
+            uint8_t* pOwnKeys = pFree + h * nOwnKeyBytes;
+            helpers.threads[h] =
+                std::thread([this, &ring, pOwnKeys, &command, nStops] { HelpAhead(ring, pOwnKeys, command, nStops); });
         } catch (const std::exception&) {
             break; // fewer helpers, or none: the search does the rest
         }

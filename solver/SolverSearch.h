@@ -259,7 +259,7 @@ private:
     // state itself when no helper has taken it.
     struct CAheadRing;
     ESearchEnd SearchWithHelpers(const CSolverCommand& command, uint32_t nStops);
-    void HelpAhead(CAheadRing& ring, const CSolverCommand& command, uint32_t nStops) const;
+    void HelpAhead(CAheadRing& ring, uint8_t* pOwnKeys, const CSolverCommand& command, uint32_t nStops) const;
     int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
     // A state's pushes by rows, as CollectOneWord finds them in one word.
     int CollectByRows(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
