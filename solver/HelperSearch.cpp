@@ -10,9 +10,11 @@
 // next chunk, expands its states one by one as the search commits them, and
 // writes their candidates one after another into the slot, so that the
 // search reads them as one stream. The search takes a chunk itself when no
-// helper has, and so never waits for a helper the system has not run. A
-// helper reads only states the search has published, never the index, and
-// writes only the slot it has taken.
+// helper has, and takes the rest of a chunk back from a helper that has not
+// moved for a while (one the system has stopped running), so that it never
+// waits long for a helper. A helper reads only states the search has
+// published, never the index, and writes only the slot it has taken and its
+// own part of the ring.
 #include "solver/RowBitsBatch.h"
 #include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
