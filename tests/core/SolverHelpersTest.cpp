@@ -169,12 +169,15 @@ TEST(SolverHelpers, SameSearchesWhenTheSearchTakesChunksBack)
     CFakePlatform platform;
     CSolverVariant impatient = CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS);
     impatient.nTakeBackMicroseconds = 0;
-    for (bool bStarved : {false, true}) {
-        SCOPED_TRACE(bStarved ? "helpers starved" : "helpers running");
-        for (int nMap : {6, 20}) {
-            SCOPED_TRACE("map " + std::to_string(nMap));
-            const CSolverInput input = CatalogueInput(nMap);
-            const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+    // Which chunks are taken back is up to the scheduler: the starved
+    // searches run a few times over.
+    for (int nMap : {6, 20}) {
+        SCOPED_TRACE("map " + std::to_string(nMap));
+        const CSolverInput input = CatalogueInput(nMap);
+        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+        for (int nRound = 0; nRound < 4; ++nRound) {
+            const bool bStarved = nRound > 0;
+            SCOPED_TRACE(bStarved ? "helpers starved" : "helpers running");
             CSolverSearch search(input, impatient);
             ASSERT_TRUE(search.InitSolver());
             ESearchEnd end;
