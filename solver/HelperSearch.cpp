@@ -175,7 +175,7 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, uint8_t* pOwnKeys, const CSolver
             if (nCandidates < 0) {
                 slot.counts[i] = -1; // the rows take it, in the search
             } else {
-                WriteRowBitsKeys(parentKey, parentKey, nCandidates, boxes, tos, lasts, batch, false);
+                WriteRowBitsKeys(parentKey, nCandidates, boxes, tos, lasts, batch, false);
                 std::memcpy(slot.pKeys + nKeyOffset, batch.pKeys, nCandidates * m_nStateSize);
                 std::memcpy(slot.hashes + nOffset, batch.hashes, nCandidates * sizeof(uint64_t));
                 std::memcpy(slot.goals + nOffset, batch.goals, nCandidates * sizeof(bool));

@@ -13,9 +13,8 @@ struct CSolverSearch::CRowBitsBatch {
     bool goals[4 * 252];
 };
 
-inline void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, const uint8_t* pParentKey, int nCandidates,
-                                            const int* boxes, const int* tos, const int* lasts, CRowBitsBatch& batch,
-                                            bool bFetchSlots) const
+inline void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, int nCandidates, const int* boxes, const int* tos,
+                                            const int* lasts, CRowBitsBatch& batch, bool bFetchSlots) const
 {
     // The pushes were found first, and their keys are written afterwards: a
     // byte written to a key could be any of the search's fields to the
@@ -33,7 +32,7 @@ inline void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, const uint8_
         uint8_t* pCandidate = pKeys + i * nStateSize;
         // The parent's boxes with the pushed one moved to its new index,
         // still ascending, then the region's last cell.
-        CopyKey(pCandidate, pParentKey, nKeySize);
+        CopyKey(pCandidate, pParent, nKeySize);
         // A push along a row moves the box by one index, past no other.
         int j = k;
         if (nTo < pParent[k] - 1) {

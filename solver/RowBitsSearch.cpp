@@ -87,7 +87,7 @@ bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t 
         m_pCollectOneWord ? (this->*m_pCollectOneWord)(pParent, command, nStops, boxes, tos, lasts, bStopped) : -1;
     if (nCandidates < 0)
         nCandidates = CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
-    WriteRowBitsKeys(pParent, pParent, nCandidates, boxes, tos, lasts, batch, true);
+    WriteRowBitsKeys(pParent, nCandidates, boxes, tos, lasts, batch, true);
     return !bStopped;
 }
 

@@ -247,16 +247,17 @@ private:
     struct CRowBitsBatch;
     bool CollectRowBitsBatch(const CSolverCommand& command, uint32_t nStops, CRowBitsBatch& batch);
     // The keys, goals and hashes of a state's candidates into the batch,
-    // the parent's key read from pParentKey, which has KEY_SPARE bytes
-    // readable past it; bFetchSlots: each hash's index cell asked for (by
-    // the thread that will look it up).
-    void WriteRowBitsKeys(const uint8_t* pParent, const uint8_t* pParentKey, int nCandidates, const int* boxes,
-                          const int* tos, const int* lasts, CRowBitsBatch& batch, bool bFetchSlots) const;
+    // from the parent's key at pParent, which has KEY_SPARE bytes readable
+    // past it; bFetchSlots: each hash's index cell asked for (by the thread
+    // that will look it up).
+    void WriteRowBitsKeys(const uint8_t* pParent, int nCandidates, const int* boxes, const int* tos, const int* lasts,
+                          CRowBitsBatch& batch, bool bFetchSlots) const;
 
     // The row-bits search with helper threads (solver/HelperSearch.cpp):
     // the helpers expand the states ahead of the cursor, each into a slot of
     // a ring, and the search commits them in order as before, expanding a
-    // state itself when no helper has taken it.
+    // chunk of states itself when no helper has taken it or its helper has
+    // stalled.
     struct CAheadRing;
     ESearchEnd SearchWithHelpers(const CSolverCommand& command, uint32_t nStops);
     void HelpAhead(CAheadRing& ring, uint8_t* pOwnKeys, const CSolverCommand& command, uint32_t nStops) const;
@@ -317,8 +318,7 @@ private:
     // reading the fields round them do not lose those from their caches.
     alignas(64) uint32_t m_nNext = 0; // committed states; the slot of the next candidate
     uint32_t m_nCursor = 0;           // the state being expanded
-    alignas(64) char m_afterCursor = 0;
-    CStateIndex m_index;
+    alignas(64) CStateIndex m_index;
 
     // Tables by cell and by interior index.
     int16_t m_indexOfCell[MAP_CELLS] = {}; // -1 outside the interior
