@@ -200,11 +200,7 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         ring.memory.Map(CAheadRing::SLOTS * nSlotBytes + CSolverVariant::MAX_HELPERS * nOwnKeyBytes, false);
     if (!pFree) {
         // Without the ring's memory, no helpers: on as before.
-        const CSolverVariant variant = m_variant;
-        m_variant.nHelpers = 0;
-        const ESearchEnd end = SearchRowBits(command, nStops);
-        m_variant = variant;
-        return end;
+        return SearchRowBits(command, nStops, false);
     }
     for (uint32_t s = 0; s < CAheadRing::SLOTS; ++s) {
         CAheadRing::CSlot& slot = ring.slots[s];
@@ -242,7 +238,6 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         }
     }
 
-    const bool bIndex = m_variant.bHashIndex;
     const uint32_t nFirstParent = m_nCursor;
     CRowBitsBatch own;
     own.pKeys = m_pBatch.get();
@@ -332,23 +327,22 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
             goals = slot.goals + nOffset;
             // While this state's candidates are looked up, the pool states
             // that the next state's index cells name are asked for, and the
-            // index cells of the one after it, as far as they are known.
-            if (bIndex) {
-                if (nAsked > i + 1) {
-                    const int nNext = slot.counts[i + 1];
-                    for (int k = 0; k < std::max(nNext, 0); ++k)
-                        m_index.FetchState(slot.hashes[nOffset + nCandidates + k]);
-                }
-                if (nAsked <= i) {
-                    nAsked = i + 1;
-                    nAskedOffset = nOffset + nCandidates;
-                }
-                for (; nAsked <= i + 2 && nAsked < nKnown; ++nAsked) {
-                    const int nAhead = std::max<int>(slot.counts[nAsked], 0);
-                    for (int k = 0; k < nAhead; ++k)
-                        m_index.FetchSlot(slot.hashes[nAskedOffset + k]);
-                    nAskedOffset += nAhead;
-                }
+            // index cells of the one after it, as far as they are known
+            // (helpers come only with the hash index).
+            if (nAsked > i + 1) {
+                const int nNext = slot.counts[i + 1];
+                for (int k = 0; k < std::max(nNext, 0); ++k)
+                    m_index.FetchState(slot.hashes[nOffset + nCandidates + k]);
+            }
+            if (nAsked <= i) {
+                nAsked = i + 1;
+                nAskedOffset = nOffset + nCandidates;
+            }
+            for (; nAsked <= i + 2 && nAsked < nKnown; ++nAsked) {
+                const int nAhead = std::max<int>(slot.counts[nAsked], 0);
+                for (int k = 0; k < nAhead; ++k)
+                    m_index.FetchSlot(slot.hashes[nAskedOffset + k]);
+                nAskedOffset += nAhead;
             }
             nOffset += nCandidates;
             nKeyOffset += nCandidates * m_nStateSize + KEY_SPARE;

@@ -91,7 +91,7 @@ bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t 
     return !bStopped;
 }
 
-ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops)
+ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t nStops, bool bMayHandOver)
 {
     // Three expanded states in flight, oldest first, in a ring: the newest
     // has just asked for its candidates' index cells, the one before it asks
@@ -109,7 +109,7 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
     // Helpers take over once the search is long enough to pay for them:
     // then no more states are expanded here, and those in flight are
     // committed first.
-    const bool bHelpers = m_variant.nHelpers > 0 && m_pCollectOneWord && bIndex;
+    const bool bHelpers = bMayHandOver && m_variant.nHelpers > 0 && m_pCollectOneWord && bIndex;
     bool bHandOver = false;
     for (;;) {
         bHandOver = bHandOver || (bHelpers && m_nNext >= HELPERS_FROM);

@@ -223,7 +223,7 @@ ESearchEnd CSolverSearch::SearchPushes(const CSolverCommand& command, uint32_t n
         return ESearchEnd::NO_SOLUTION;
     }
     switch (m_variant.eRegion) {
-    case ERegionForm::ROW_BITS: return SearchRowBits(command, nStops);
+    case ERegionForm::ROW_BITS: return SearchRowBits(command, nStops, true);
     case ERegionForm::TREE: return SearchFast(command, nStops);
     case ERegionForm::SWEEPS: break;
     }

@@ -240,8 +240,9 @@ private:
     }
     // The search loop (solver/RowBitsSearch.cpp) and a push's new region's
     // last cell: the box on interior index nBox at (x, y) pushed in
-    // direction d onto nTo.
-    ESearchEnd SearchRowBits(const CSolverCommand& command, uint32_t nStops);
+    // direction d onto nTo. bMayHandOver: the variant's helpers may take
+    // over (not once their ring could not be had).
+    ESearchEnd SearchRowBits(const CSolverCommand& command, uint32_t nStops, bool bMayHandOver);
     // One expanded state's candidates, keys and hashes: false when the
     // command stopped the search on the way.
     struct CRowBitsBatch;
