@@ -31,7 +31,12 @@ constexpr const char* TEMP_SUFFIX = ".new-XXXXXX";
 
 std::string TempPattern(const std::string& target)
 {
-    return "." + NameOf(target) + TEMP_SUFFIX;
+    // Appended piece by piece: gcc 12 at -O3 warns (-Wrestrict) about the
+    // inlined copy in `"." + name`, a false alarm that breaks -Werror.
+    std::string pattern(1, '.');
+    pattern += NameOf(target);
+    pattern += TEMP_SUFFIX;
+    return pattern;
 }
 
 CFileResult WriteAll(int fd, const uint8_t* pData, size_t nLength)
