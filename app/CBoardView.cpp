@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/Messages.h"
+#include "app/PointerPixel.h"
 #include "app/dialogs/CCongratsDlg.h"
 #include "board/CBoard.h"
 #include "render/WindowGeometry.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 
 CBoardView::CBoardView(CBoard& board, QWidget* pParent) : QWidget(pParent), m_board(board)
 {
@@ -165,11 +165,8 @@ void CBoardView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     // Only a release over the view is a click on the board. Qt hands the view
     // the release of every press that began on it, even with the pointer
-    // long gone elsewhere. On a scaled screen the position has a fraction:
-    // the pixel under the pointer belongs to the cell that holds its whole
-    // part, so the fraction is dropped, never rounded up into the next cell.
-    const QPointF pos = pEvent->position();
-    const QPoint point(qFloor(pos.x()), qFloor(pos.y()));
+    // long gone elsewhere.
+    const QPoint point = PointerPixel(*pEvent, *this);
     if (pEvent->button() == Qt::LeftButton && rect().contains(point)) {
         OnLButtonUp(0, point);
         if (CMainFrame* pFrame = Frame())

@@ -1,6 +1,7 @@
-# Sourced by the end-to-end scripts: waiting, failing, and the keys that play
-# a shipped solution. A script that sources it keeps its scratch folder in
-# $work and its verdict in $failed.
+# Sourced by the end-to-end scripts: waiting, failing, the keys that play a
+# shipped solution, and the maps as the view lays them out. A script that
+# sources it keeps its scratch folder in $work, its verdict in $failed and
+# the res folder in $res.
 
 # Runs COMMAND every tenth of a second until it succeeds; fails after SECONDS.
 #   wait_until SECONDS COMMAND...
@@ -44,4 +45,45 @@ arrow_keys() {
         d | D) keys_out+=(Down) ;;
         esac
     done
+}
+
+# map_rows N: the rows of catalogue map N, as res/maps.txt writes them.
+map_rows() {
+    awk -v n="map $1" '$0 == n { on = 1; next } on && /^$/ { exit } on { print }' "$res/maps.txt"
+}
+
+# edit_cells X,Y,CODE ... < map rows: the rows with those cells changed
+# ("_" stands for floor, which would not survive the word splitting).
+edit_cells() {
+    awk -v edits="$*" '
+        BEGIN { n = split(edits, e, " ") }
+        { rows[NR - 1] = $0 }
+        END {
+            for (i = 1; i <= n; i++) {
+                split(e[i], f, ",")
+                rows[f[2]] = substr(rows[f[2]], 1, f[1]) f[3] substr(rows[f[2]], f[1] + 2)
+            }
+            for (y = 0; y < NR; y++) print rows[y]
+        }'
+}
+
+# view_layout COLS ROWS < map rows: one tile number per view cell, the map
+# centred as the game centres it (the odd column right, the odd row below).
+view_layout() {
+    awk -v vc="$1" -v vr="$2" '
+        { rows[NR - 1] = $0; if (length($0) > w) w = length($0) }
+        END {
+            h = NR; ox = int((vc - w) / 2); oy = int((vr - h) / 2)
+            tile["+"] = 0; tile["-"] = 2; tile[" "] = 1; tile["_"] = 1; tile["*"] = 1; tile["#"] = 3
+            tile["@"] = 4; tile["."] = 5; tile["^"] = 6; tile["$"] = 7
+            for (r = 0; r < vr; r++) {
+                line = ""
+                for (c = 0; c < vc; c++) {
+                    x = c - ox; y = r - oy; t = 2
+                    if (x >= 0 && x < w && y >= 0 && y < h) t = tile[substr(rows[y], x + 1, 1)]
+                    line = line t
+                }
+                print line
+            }
+        }'
 }

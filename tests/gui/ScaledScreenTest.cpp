@@ -20,14 +20,20 @@ namespace {
 constexpr int KEEPER_X = 4;
 constexpr int KEEPER_Y = 4;
 
-// A press and release at a logical position with a fraction, as the desktop
-// delivers a physical pixel of a scaled screen.
+// A press and release at a logical position with a fraction, as Qt 6.4
+// delivers a physical pixel of a scaled screen: the widget's own position
+// rounded to whole logical pixels, the fraction kept only in the position
+// within the top-level window.
 void ClickAtF(QWidget* pWidget, QPointF pos)
 {
-    const QPointF global = pWidget->mapToGlobal(pos);
-    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    const QPointF inWindow = pos + QPointF(pWidget->mapTo(pWidget->window(), QPoint(0, 0)));
+    const QPointF rounded = pos.toPoint();
+    const QPointF global = pWidget->mapToGlobal(rounded);
+    QMouseEvent press(QEvent::MouseButtonPress, rounded, inWindow, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(pWidget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, rounded, inWindow, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(pWidget, &release);
 }
 
