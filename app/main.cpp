@@ -16,6 +16,9 @@ int main(int argc, char* argv[])
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(GAME_PROGRAM));
+    // The desktop entry the window belongs to: on Wayland its app id, which a
+    // dock matches with the entry's file name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(GAME_APP_ID));
     CQtPlatform platform;
     SetPlatform(&platform);
 

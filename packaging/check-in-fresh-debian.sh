@@ -46,7 +46,11 @@ cp -a "$base" "$root"
 trap unmount_all EXIT
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
+# Debian's PATH for a user's session, games included.
+in_root() {
+    chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME=/root \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
 
 step "apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
@@ -54,7 +58,7 @@ in_root apt-get update -qq
 in_root apt-get install -y -q "./tmp/$(basename "$deb")" | tail -3
 
 step "Everything the game loads comes with the package"
-missing=$(in_root sh -c 'ldd /usr/libexec/voskel-dorrin /usr/lib/*/qt6/plugins/platforms/libqxcb.so' | grep 'not found' || true)
+missing=$(in_root sh -c 'ldd /usr/libexec/voskel-dorrin /usr/lib/*/qt6/plugins/platforms/libqxcb.so /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' | grep 'not found' || true)
 [ -z "$missing" ] || { echo "FAILED: missing libraries: $missing" >&2; exit 1; }
 echo "no library missing"
 
