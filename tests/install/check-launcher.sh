@@ -75,4 +75,40 @@ for var in DISPLAY=:0 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=offscreen; do
     expect "start with $var alone" "$work/data6/voskel-dorrin 0" "$out"
     no_desktop "$var" "$launcher" --check-desktop || fail "--check-desktop failed with $var"
 done
+# A desktop that Qt has no display plugin for: one line naming the package,
+# exit 69, nothing started. The stand-in links no Qt, so the plugin folder
+# known to the launcher is QT_PLUGIN_PATH's alone. Each row: the desktop's
+# variables, the plugins installed (- for none), started or refused.
+plugin_cases=(
+    "WAYLAND_DISPLAY=w - refused"
+    "WAYLAND_DISPLAY=w libqxcb.so refused"
+    "WAYLAND_DISPLAY=w libqwayland-generic.so started"
+    "WAYLAND_DISPLAY=w,DISPLAY=:0 libqxcb.so started"
+    "DISPLAY=:0 libqwayland-generic.so refused"
+    "DISPLAY=:0 libqxcb.so started"
+    "QT_QPA_PLATFORM=offscreen - started"
+)
+n=0
+for row in "${plugin_cases[@]}"; do
+    read -r vars plugins want <<<"$row"
+    n=$((n + 1))
+    plugin_dir="$work/plugins$n"
+    mkdir -p "$plugin_dir/platforms"
+    [ "$plugins" = - ] || : >"$plugin_dir/platforms/$plugins"
+    IFS=, read -ra desktop <<<"$vars"
+    status=0
+    no_desktop "${desktop[@]}" QT_PLUGIN_PATH="$plugin_dir" XDG_DATA_HOME="$work/data7" "$launcher" "$stub" \
+        >"$work/out" 2>"$work/err" || status=$?
+    case $want in
+    started)
+        [ $status -eq 0 ] && [ -s "$work/out" ] || fail "$vars with $plugins: not started: $(cat "$work/err")"
+        ;;
+    refused)
+        [ $status -eq 69 ] || fail "$vars with $plugins: exit $status, not 69"
+        [ ! -s "$work/out" ] || fail "$vars with $plugins: the game was started"
+        [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$vars with $plugins: not one line: $(cat "$work/err")"
+        grep -q "qt6-wayland" "$work/err" || fail "$vars with $plugins: the line names no package: $(cat "$work/err")"
+        ;;
+    esac
+done
 echo "launcher: all cases as expected"
