@@ -8,16 +8,20 @@
 #include "app/MainMenu.h"
 #include "app/MainToolBar.h"
 #include "app/StringTable.h"
+#include "app/TitleBarWidth.h"
 #include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
 #include "render/WindowGeometry.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -203,11 +207,30 @@ void CMainFrame::FitToView(QSize view)
             pLayout->activate();
         }
         const QSize margins = size() - m_wndView->size();
-        const QSize wanted = view + margins;
-        if (size() == wanted && m_wndView->size() == view)
+        // Where Qt draws the title bar itself (Wayland), a narrow map would
+        // cut the title short: the view grows to the right instead, and the
+        // strip beyond the board shows the view's background.
+        const QSize wantedView(std::max(view.width(), TitleBarClientWidth(*this) - margins.width()), view.height());
+        const QSize wanted = wantedView + margins;
+        if (size() == wanted && m_wndView->size() == wantedView)
             break;
         setFixedSize(wanted);
     }
+}
+
+void CMainFrame::showEvent(QShowEvent* pEvent)
+{
+    QMainWindow::showEvent(pEvent);
+    // Qt's own title bar, where it draws one, comes with the window.
+    RefitToView();
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    // A longer title may need a wider title bar where Qt draws it.
+    if (pEvent->type() == QEvent::WindowTitleChange && TitleBarClientWidth(*this) > 0)
+        RefitToView();
 }
 
 void CMainFrame::RefitToView()

@@ -54,6 +54,8 @@ public:
 
 protected:
     QMenu* createPopupMenu() override;
+    void showEvent(QShowEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     void CreateMenu();

@@ -14,6 +14,9 @@ edge, p / f, which is what Qt draws there.
       one tile number per view cell, a row per line ("?" where no tile
       matches): WX, WY the window's physical corner on the screenshot, OX, OY
       the view's logical offset in the window
+  screen-cells.py find SHOT.ppm TILES.ppm TILE
+      "X Y" of the first place on an unscaled screenshot that shows tile
+      TILE exactly, or nothing
 """
 import math
 import sys
@@ -89,9 +92,27 @@ def layout(shot, tiles, scale, wx, wy, ox, oy, cols, rows):
     print("\n".join(lines))
 
 
+def find(shot, tiles, tile):
+    sw, sh, spix = read_ppm(shot)
+    tw, _, tpix = read_ppm(tiles)
+    rows = [tpix[3 * (y * tw + tile * TILE):3 * (y * tw + tile * TILE + TILE)] for y in range(TILE)]
+    for y in range(sh - TILE + 1):
+        line = spix[3 * y * sw:3 * (y + 1) * sw]
+        x = line.find(rows[0])
+        while x >= 0:
+            if x % 3 == 0 and x // 3 + TILE <= sw:
+                px = x // 3
+                if all(spix[3 * ((y + r) * sw + px):3 * ((y + r) * sw + px + TILE)] == rows[r] for r in range(TILE)):
+                    print(px, y)
+                    return
+            x = line.find(rows[0], x + 1)
+
+
 def main(args):
     if args[:1] == ["pixel"] and len(args) == 5:
         print(pixel(float(args[1]), int(args[2]), int(args[3]), args[4]))
+    elif args[:1] == ["find"] and len(args) == 4:
+        find(args[1], args[2], int(args[3]))
     elif args[:1] == ["layout"] and len(args) == 10:
         layout(args[1], args[2], float(args[3]), *map(int, args[4:]))
     else:

@@ -3,6 +3,8 @@
 
 #include "GuiHarness.h"
 
+#include "app/TitleBarWidth.h"
+
 #include "app/CommandIds.h"
 #include "app/StringTable.h"
 #include "render/WindowGeometry.h"
@@ -259,6 +261,13 @@ private:
                 topLeft.ry() += pBar->height();
             if (area == Qt::LeftToolBarArea)
                 topLeft.rx() += pBar->width();
+        }
+        // Where Qt draws the title bar itself (Wayland), a narrow view grows
+        // to the right until the whole title shows in the bar.
+        const int nTitle = TitleBarClientWidth(*pFrame);
+        if (frame.width() < nTitle) {
+            view.rwidth() += nTitle - frame.width();
+            frame.setWidth(nTitle);
         }
         const QRect rc = game.m_pView->geometry();
         const bool bOk = rc == QRect(topLeft, view) && pFrame->size() == frame && pFrame->minimumSize() == frame &&
