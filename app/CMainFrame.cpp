@@ -14,6 +14,7 @@
 #include "render/WindowGeometry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -100,6 +101,9 @@ void CMainFrame::CreateMenu()
         }
         // Whatever changed since the last update shows when the menu opens.
         connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+        // Closed by Escape, the menu would leave the menu bar in keyboard
+        // mode, and the next arrow key would open a menu again.
+        connect(pMenu, &QMenu::aboutToHide, this, &CMainFrame::ReturnKeysToBoard);
     }
 }
 
@@ -137,6 +141,36 @@ void CMainFrame::CreateToolBar()
     connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::RefitToView);
     connect(m_wndToolBar, &QToolBar::topLevelChanged, this, &CMainFrame::RefitToView);
     connect(m_wndToolBar, &QToolBar::orientationChanged, this, &CMainFrame::RefitToView);
+    // A floating toolbar is a window of its own: a click on it (a button, or
+    // its handle to drag it) makes it the active window, which would keep
+    // the keys from the board until the player clicked the main window.
+    connect(m_wndToolBar, &QToolBar::actionTriggered, this, &CMainFrame::ReturnKeysToBoard);
+    connect(m_wndToolBar, &QToolBar::topLevelChanged, this, &CMainFrame::ReturnKeysToBoard);
+    m_wndToolBar->installEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_wndToolBar && pEvent->type() == QEvent::WindowActivate && m_wndToolBar->isFloating())
+        ReturnKeysToBoard();
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
+void CMainFrame::ReturnKeysToBoard()
+{
+    // After the click or the key that closed the menu is over: a menu that
+    // closes only to let the next one open keeps the keys.
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || !isVisible())
+            return;
+        if (!isActiveWindow())
+            activateWindow();
+        // The menu bar in keyboard mode holds the focus and, on losing it,
+        // hands it to whatever had it before; out of that mode first.
+        if (menuBar()->hasFocus())
+            menuBar()->clearFocus();
+        m_wndView->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void CMainFrame::CreateAccelerators()

@@ -46,6 +46,9 @@ public:
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     void OnHelp();
+    // Gives the keys back to the board once a menu has closed or the
+    // floating toolbar was used.
+    void ReturnKeysToBoard();
 
     CBoardView* m_wndView = nullptr;
     QToolBar* m_wndToolBar = nullptr;
@@ -56,6 +59,7 @@ protected:
     QMenu* createPopupMenu() override;
     void showEvent(QShowEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void CreateMenu();

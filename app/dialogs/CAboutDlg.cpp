@@ -7,6 +7,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +100,22 @@ void CAboutDlg::MoveBottomEdge(int nPixels)
     repaint();
 }
 
+void CAboutDlg::KeepGrownBoxOnScreen(int nGrowth)
+{
+    // The box grows downwards; low on the screen its lower part, the story
+    // and its frame, would go past the bottom edge. It moves up first, as
+    // far as needed and never above the top of the screen.
+    const QScreen* pScreen = screen();
+    if (!pScreen)
+        return;
+    const QRect avail = pScreen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int nOverflow = frame.bottom() + nGrowth - avail.bottom();
+    if (nOverflow <= 0)
+        return;
+    move(x(), std::max(y() - nOverflow, y() - (frame.top() - avail.top())));
+}
+
 void CAboutDlg::OnMore()
 {
     // No pause between the moves: the slide runs as fast as the window
@@ -107,6 +126,7 @@ void CAboutDlg::OnMore()
             MoveBottomEdge(-PANEL_HEIGHT / CLOSE_MOVES);
         m_pMore->setText(QStringLiteral("More >>"));
     } else {
+        KeepGrownBoxOnScreen(PANEL_HEIGHT);
         for (int i = 0; i < OPEN_MOVES; ++i)
             MoveBottomEdge(PANEL_HEIGHT / OPEN_MOVES);
         m_pMore->setText(QStringLiteral("Hide <<"));

@@ -29,4 +29,5 @@ public:
 private:
     void OnInitDialog();
     void MoveBottomEdge(int nPixels);
+    void KeepGrownBoxOnScreen(int nGrowth);
 };

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -73,6 +74,40 @@ private slots:
         // Only the bottom edge moves.
         QCOMPARE(dlg.geometry().topLeft(), topLeft);
         QCOMPARE(dlg.width(), du.X(191));
+    }
+
+    // Opened low on the screen, the box moves up as it grows, just enough to
+    // keep its whole frame on the screen; where there is room it stays put.
+    void theGrownBoxStaysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("roomBelow"); // pixels from the short box's frame to the screen's bottom
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("at the bottom edge") << 0 << true;
+        QTest::newRow("half the panel's room") << 80 << true;
+        QTest::newRow("room for the panel") << 160 << false;
+    }
+    void theGrownBoxStaysOnTheScreen()
+    {
+        QFETCH(int, roomBelow);
+        QFETCH(bool, moves);
+        CAboutDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QRect avail = dlg.screen()->availableGeometry();
+        const int nFrameBelow = dlg.frameGeometry().bottom() - dlg.geometry().bottom();
+        dlg.move(dlg.x(), avail.bottom() - roomBelow - nFrameBelow - dlg.height() + 1 - (dlg.geometry().y() - dlg.y()));
+        QTRY_COMPARE(dlg.frameGeometry().bottom(), avail.bottom() - roomBelow);
+        const int nTop = dlg.y();
+
+        QTest::mouseClick(dlg.m_pMore, Qt::LeftButton);
+        QVERIFY(dlg.m_bExpanded);
+        QTRY_VERIFY2(avail.contains(dlg.frameGeometry()),
+                     qPrintable(QStringLiteral("frame bottom %1, screen bottom %2")
+                                    .arg(dlg.frameGeometry().bottom())
+                                    .arg(avail.bottom())));
+        QCOMPARE(dlg.y() != nTop, moves);
+        if (moves)
+            QCOMPARE(dlg.frameGeometry().bottom(), avail.bottom()); // no further than needed
     }
 
     void opensInOneHundredSixtyMovesAndShutsInEightyWithTheButtonDisabled()

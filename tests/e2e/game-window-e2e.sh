@@ -161,6 +161,20 @@ expect_board pushed_down 10 8 "Down pushes the box onto the target"
 keys ctrl+z
 expect_board map1 10 8 "Ctrl+Z undoes the push"
 
+# Escape closes a menu opened by its key, and the next arrow key goes to the
+# board: Down pushes the box again instead of opening the menu once more.
+menu_open() { [ "$(xdotool search --onlyvisible --classname '^voskel-dorrin$' 2>/dev/null | wc -l)" -ge 2 ]; }
+menu_shut() { ! menu_open; }
+keys alt+o
+wait_until 15 menu_open || fail "Alt+O opened no menu"
+xdotool key Escape
+wait_until 15 menu_shut || fail "Escape did not close the menu"
+xdotool key Down
+expect_board pushed_down 10 8 "after Escape closed the menu, Down pushes the box"
+menu_shut || fail "Down after Escape opened the menu again"
+keys ctrl+z
+expect_board map1 10 8 "Ctrl+Z undoes the push"
+
 # An arrow key into a wall changes nothing and shows nothing.
 keys Right
 expect_board map1 10 8 "Right into the wall does nothing"
@@ -184,7 +198,6 @@ echo "ok: a click on a wall shows the ERROR box, Return closes it"
 # 10 x 9 view, so the window grows by a row.
 # menu_item ALT_KEY ITEM_KEY: opens a menu by its mnemonic, waits for the
 # popup (a window of its own, beside the main window) and picks an item.
-menu_open() { [ "$(xdotool search --onlyvisible --classname '^voskel-dorrin$' 2>/dev/null | wc -l)" -ge 2 ]; }
 menu_item() {
     keys "$1"
     wait_until 15 menu_open || fail "$1 opened no menu"

@@ -9,6 +9,7 @@
 #include "app/StringTable.h"
 #include "render/WindowGeometry.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -237,6 +238,42 @@ private slots:
         QTRY_VERIFY(game.m_pFrame->height() < nWithBar);
         QVERIFY(CheckFit(game, view));
         QVERIFY(game.MenuAction(ID_VIEW_TOOLBAR)->isChecked()); // floating is still shown
+    }
+
+    // The keys come back to the board after the floating toolbar was used,
+    // whether by a button or by only making it the active window: the next
+    // arrow key, sent wherever the focus is now, pushes the box below the
+    // keeper. (A menu closed by Escape is checked through the real window
+    // system, in the end-to-end test: the offscreen platform drops the focus
+    // of a window whose popup closed.)
+    void theKeysComeBackToTheBoard_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a floating toolbar's button") << QStringLiteral("button");
+        QTest::newRow("the floating toolbar activated") << QStringLiteral("activate");
+    }
+    void theKeysComeBackToTheBoard()
+    {
+        QFETCH(QString, how);
+        CGameHarness game;
+        QToolBar* pBar = game.m_pFrame->m_wndToolBar;
+        QVERIFY(FloatToolBar(game));
+        pBar->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pBar));
+        if (how == QLatin1String("button")) {
+            // Prompt: a button that opens nothing; it goes back on below.
+            QWidget* pButton = pBar->widgetForAction(game.ToolAction(ID_OPTION_PROMPT));
+            QVERIFY(pButton);
+            QTest::mouseClick(pButton, Qt::LeftButton);
+            QCOMPARE(game.m_board.m_bPromptOff, uint8_t(1));
+            game.m_pFrame->ExecuteCommand(ID_OPTION_PROMPT);
+        }
+        QTRY_VERIFY(game.m_pFrame->isActiveWindow());
+        QTRY_VERIFY(game.m_pView->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(int(game.m_board.m_nKeeperY), 5);
+        QVERIFY(game.m_board.m_bCanUndo); // the box went down onto its target
     }
 
 private:
