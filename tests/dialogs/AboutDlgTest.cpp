@@ -101,10 +101,9 @@ private slots:
 
         QTest::mouseClick(dlg.m_pMore, Qt::LeftButton);
         QVERIFY(dlg.m_bExpanded);
-        QTRY_VERIFY2(avail.contains(dlg.frameGeometry()),
-                     qPrintable(QStringLiteral("frame bottom %1, screen bottom %2")
-                                    .arg(dlg.frameGeometry().bottom())
-                                    .arg(avail.bottom())));
+        QTRY_VERIFY2(avail.contains(dlg.frameGeometry()), qPrintable(QStringLiteral("frame bottom %1, screen bottom %2")
+                                                                         .arg(dlg.frameGeometry().bottom())
+                                                                         .arg(avail.bottom())));
         QCOMPARE(dlg.y() != nTop, moves);
         if (moves)
             QCOMPARE(dlg.frameGeometry().bottom(), avail.bottom()); // no further than needed
