@@ -9,6 +9,7 @@
 #include "board/CBoard.h"
 #include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
+#include "platform/qt/QuietUrlOpener.h"
 
 #include <QApplication>
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromUtf8(GAME_APP_ID));
     CQtPlatform platform;
     SetPlatform(&platform);
+    CQuietUrlOpener urlOpener; // How to and the mail link, without xdg-open's words on the terminal
+    urlOpener.Install();
 
     int nExit = 1;
     {

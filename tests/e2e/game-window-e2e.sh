@@ -137,9 +137,19 @@ click_cell() {
     xdotool mousemove --sync $((WX + $3 * TILE + TILE / 2)) $((WY + WH - h + $4 * TILE + TILE / 2)) click 1
 }
 
-# ---- Start the game where it finds an empty solution file.
-mkdir -p "$work/run"
+# ---- Start the game where it finds an empty solution file. Its xdg-open is
+# a stand-in that notes what it was asked to open and complains on its error
+# stream, as the real one does on a desktop without a browser.
+mkdir -p "$work/run" "$work/stubs"
 : >"$work/run/voskel.sol"
+cat >"$work/stubs/xdg-open" <<STUB
+#!/bin/sh
+echo "xdg-open: no method available for opening '\$1'" >&2
+echo "xdg-open stand-in wrote to its output" 
+printf '%s\n' "\$1" >>"$work/opened"
+STUB
+chmod +x "$work/stubs/xdg-open"
+export PATH="$work/stubs:$PATH"
 (cd "$work/run" && exec env QT_QPA_PLATFORM=xcb "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 
@@ -174,6 +184,17 @@ expect_board pushed_down 10 8 "after Escape closed the menu, Down pushes the box
 menu_shut || fail "Down after Escape opened the menu again"
 keys ctrl+z
 expect_board map1 10 8 "Ctrl+Z undoes the push"
+
+# F1 opens the how-to page with the desktop's handler; what the handler says
+# stays off the game's terminal.
+keys F1
+opened() { grep -q 'howto\.html$' "$work/opened" 2>/dev/null; }
+wait_until 15 opened || fail "F1 did not ask xdg-open for the how-to page"
+sleep 0.5 # the stand-in has said its words by now, wherever they went
+if grep -q 'xdg-open' "$work/game.log"; then
+    fail "xdg-open's words reached the game's terminal"
+fi
+echo "ok: F1 opens the how-to page, and xdg-open's words stay off the terminal"
 
 # An arrow key into a wall changes nothing and shows nothing.
 keys Right
