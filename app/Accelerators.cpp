@@ -1,6 +1,6 @@
 #include "app/Accelerators.h"
 
-#include "app/CommandIds.h"
+#include "session/CommandIds.h"
 
 namespace {
 

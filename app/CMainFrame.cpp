@@ -2,7 +2,6 @@
 
 #include "app/Accelerators.h"
 #include "app/CBoardView.h"
-#include "app/CommandIds.h"
 #include "app/GameArt.h"
 #include "app/HowTo.h"
 #include "app/MainMenu.h"
@@ -11,6 +10,7 @@
 #include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
 #include "render/WindowGeometry.h"
+#include "session/CommandIds.h"
 
 #include <QAction>
 #include <QLayout>

@@ -3,10 +3,9 @@
 
 #include "GuiHarness.h"
 
-#include "app/CommandIds.h"
 #include "app/HowTo.h"
-#include "app/Messages.h"
 #include "app/dialogs/CSelectMapDlg.h"
+#include "session/CommandIds.h"
 
 #include <thread>
 
