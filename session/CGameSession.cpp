@@ -138,4 +138,3 @@ void CGameSession::StartSolver()
 {
     StartSolverThread(m_board);
 }
-

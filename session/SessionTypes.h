@@ -19,13 +19,13 @@ constexpr int SELECT_MAP_MIN = 0;
 constexpr int SELECT_MAP_MAX = 9999;
 
 enum SessionInputKind {
-    INPUT_KEY_DOWN,              // m_nKey, m_bAutoRepeat, m_nTime
-    INPUT_KEY_UP,                // m_nKey, m_nTime: a release anywhere in the game
-    INPUT_CLICK,                 // m_nX, m_nY: a left-button release over the view, in view pixels
-    INPUT_COMMAND,               // m_nID
-    INPUT_CONGRATS_CLOSED,       // the congratulation window went away
-    INPUT_SELECT_MAP_ANSWERED,   // m_nMap: Select Map ended with OK and this number
-    INPUT_SELECT_MAP_CANCELLED,  // Select Map ended any other way
+    INPUT_KEY_DOWN,             // m_nKey, m_bAutoRepeat, m_nTime
+    INPUT_KEY_UP,               // m_nKey, m_nTime: a release anywhere in the game
+    INPUT_CLICK,                // m_nX, m_nY: a left-button release over the view, in view pixels
+    INPUT_COMMAND,              // m_nID
+    INPUT_CONGRATS_CLOSED,      // the congratulation window went away
+    INPUT_SELECT_MAP_ANSWERED,  // m_nMap: Select Map ended with OK and this number
+    INPUT_SELECT_MAP_CANCELLED, // Select Map ended any other way
 };
 
 struct CSessionInput {
