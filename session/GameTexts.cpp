@@ -1,5 +1,6 @@
 #include "session/GameTexts.h"
 
+#include "generated/GameInfo.h"
 #include "session/CommandIds.h"
 
 namespace {
@@ -30,4 +31,17 @@ const char* CommandString(int nID)
         if (entry.nID == nID)
             return entry.pszText;
     return nullptr;
+}
+
+std::string MapNumberRangeText(int nMin, int nMax)
+{
+    return "Please enter an integer between " + std::to_string(nMin) + " and " + std::to_string(nMax) + ".";
+}
+
+std::string AboutNameAndVersion()
+{
+    std::string text;
+    for (const char* p = GAME_NAME; *p; ++p)
+        text += *p == ' ' ? std::string("  ") : std::string(1, *p);
+    return text + " " + GAME_VERSION;
 }

@@ -41,7 +41,9 @@ std::string Describe(const CSessionResult& result)
 {
     switch (result.m_kind) {
     case RESULT_MESSAGE: {
-        const char* pszIcon = result.m_icon == MSGICON_INFORMATION ? "i" : result.m_icon == MSGICON_EXCLAMATION ? "!" : "x";
+        const char* pszIcon = result.m_icon == MSGICON_INFORMATION   ? "i"
+                              : result.m_icon == MSGICON_EXCLAMATION ? "!"
+                                                                     : "x";
         return "message " + result.m_strCaption + " " + pszIcon + ": " + result.m_strText;
     }
     case RESULT_OPEN_CONGRATS: return "congrats";
@@ -102,9 +104,9 @@ struct CSessionCase {
     bool bRecord;                  // the solver has filed a record for the map
     std::vector<CStep> steps;
     int nFinalMap;
-    int nThreads;   // solver searches the steps started
-    int nDemoStep;  // the demonstration index at the end; it is 4 at the start
-    int nKeeperDx;  // how far the keeper moved in the steps, when the map stayed (or on the new map: from its start)
+    int nThreads;  // solver searches the steps started
+    int nDemoStep; // the demonstration index at the end; it is 4 at the start
+    int nKeeperDx; // how far the keeper moved in the steps, when the map stayed (or on the new map: from its start)
     int nKeeperDy;
 };
 
@@ -116,11 +118,8 @@ const CSessionCase CASES[] = {
      {
          In(Key(KEY_RIGHT), {"congrats", "commands"}),
          // Nothing gets through while the congratulation window shows.
-         In(Key(KEY_LEFT), {}),
-         In(Command(ID_OPTION_PRIORMAP), {}),
-         In(CSessionInput::Click(45, 45), {}),
-         In(CSessionInput::CongratsClosed(), Loaded(1)),
-         In(CSessionInput::CongratsClosed(), {}), // once is enough
+         In(Key(KEY_LEFT), {}), In(Command(ID_OPTION_PRIORMAP), {}), In(CSessionInput::Click(45, 45), {}),
+         In(CSessionInput::CongratsClosed(), Loaded(1)), In(CSessionInput::CongratsClosed(), {}), // once is enough
      },
      1,
      1,

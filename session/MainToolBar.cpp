@@ -1,4 +1,4 @@
-#include "app/MainToolBar.h"
+#include "session/MainToolBar.h"
 
 #include "session/CommandIds.h"
 

@@ -1,4 +1,4 @@
-#include "app/MainMenu.h"
+#include "session/MainMenu.h"
 
 #include "generated/GameInfo.h"
 #include "session/CommandIds.h"
