@@ -95,10 +95,7 @@ void CGameSession::OnMoveResult(uint8_t nResult, bool bByClick)
         m_waiting = WAIT_CONGRATS;
         Add(CSessionResult::OpenCongrats());
         return;
-    case MOVE_PUSHED:
-        // A push of the player's own: a later One Step Solution starts over.
-        m_board.m_nDemoStep = 0;
-        return;
+    case MOVE_PUSHED: RestartDemonstration(); return;
     default: break;
     }
     for (const CMoveMessage& message : MOVE_MESSAGES)
@@ -114,6 +111,11 @@ CSessionResults CGameSession::OnCongratsClosed()
         ChooseMap(CHOOSE_NEXT_AFTER_COMPLETION);
     }
     return scope.Finish();
+}
+
+void CGameSession::RestartDemonstration()
+{
+    m_board.m_nDemoStep = 0;
 }
 
 void CGameSession::Add(CSessionResult result)

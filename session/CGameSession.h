@@ -94,6 +94,9 @@ private:
     // What a step or a click answered: a message, the congratulation, or the
     // demonstration's reset.
     void OnMoveResult(uint8_t nResult, bool bByClick);
+    // A push of the player's own or an Undo: the next One Step Solution
+    // starts over from the map's start.
+    void RestartDemonstration();
     // Every command's state, to tell whether an input changed any.
     std::vector<CCommandState> CommandStates() const;
 

@@ -84,9 +84,9 @@ CSessionResults CGameSession::ExecuteCommand(int nID)
 
 void CGameSession::OnUndo()
 {
-    // What Undo answers is not looked at; the demonstration starts over.
+    // What Undo answers is not looked at.
     m_board.Undo();
-    m_board.m_nDemoStep = 0;
+    RestartDemonstration();
 }
 
 void CGameSession::OnUpdateUndo(CCommandState& state) const
