@@ -48,10 +48,13 @@ struct CSessionInput {
 };
 
 enum SessionResultKind {
-    RESULT_MESSAGE,          // a box with m_strText, m_strCaption, m_icon and an OK button; nothing waits for it
-    RESULT_OPEN_CONGRATS,    // the congratulation window; answer with INPUT_CONGRATS_CLOSED
-    RESULT_OPEN_SELECT_MAP,  // the Select Map dialog showing m_nMap; answer with INPUT_SELECT_MAP_*
-    RESULT_FIT_WINDOW,       // size the window to a view of m_nWidth x m_nHeight pixels, then DrawAll
+    RESULT_MESSAGE,         // a box with m_strText, m_strCaption, m_icon and an OK button; nothing waits for it
+    RESULT_OPEN_CONGRATS,   // the congratulation window; answer with INPUT_CONGRATS_CLOSED
+    RESULT_OPEN_SELECT_MAP, // the Select Map dialog showing m_nMap; answer with INPUT_SELECT_MAP_*
+    // Size the window to a view of m_nWidth x m_nHeight pixels, then have the
+    // board draw itself whole (CBoard::DrawAll). The drawing is also what
+    // finds the keeper on the new map: a front end must not skip it.
+    RESULT_FIT_WINDOW,
     RESULT_TITLE_CHANGED,    // the window's title is now m_strText
     RESULT_COMMANDS_CHANGED, // some command's enable or check state changed: query them again
     RESULT_OPEN_HOWTO,       // open the how-to page
