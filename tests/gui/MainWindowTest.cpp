@@ -3,11 +3,10 @@
 
 #include "GuiHarness.h"
 
-#include "app/TitleBarWidth.h"
-
-#include "app/CommandIds.h"
 #include "app/StringTable.h"
+#include "app/TitleBarWidth.h"
 #include "render/WindowGeometry.h"
+#include "session/CommandIds.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -273,7 +272,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(int(game.m_board.m_nKeeperY), 5);
-        QVERIFY(game.m_board.m_bCanUndo); // the box went down onto its target
+        QVERIFY(game.m_board.CanUndo()); // the box went down onto its target
     }
 
 private:

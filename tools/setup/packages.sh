@@ -4,9 +4,12 @@ VD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libca
 # and a Times-like serif for the dialogs.
 VD_RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins qt6-wayland sound-theme-freedesktop
                      fonts-dejavu-core fonts-liberation xdg-utils)
+# The one formatter version the format check accepts (tools/check-format.sh);
+# Debian names the package and its program alike.
+VD_CLANG_FORMAT=clang-format-14
 VD_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                   xvfb xauth xdotool imagemagick x11-utils
-                  desktop-file-utils appstream lintian dpkg-dev file python3 zlib1g-dev clang-format
+                  desktop-file-utils appstream lintian dpkg-dev file python3 zlib1g-dev "$VD_CLANG_FORMAT"
                   weston)
 # Only for redrawing the pictures (tools/art/README.md); neither ./play nor
 # ./run-tests needs them.
