@@ -134,6 +134,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, undoes);
         CGameHarness game;
+        REQUIRE_ACTIVE_WINDOW(game);
         game.LoadCatalogueMap(2); // both Prior Map and Next Map are enabled here
         CModalWatcher dialogs;
         const int nKeeperX = game.m_board.m_nKeeperX;
@@ -151,6 +152,7 @@ private slots:
     void keysForTheOtherCommands()
     {
         CGameHarness game;
+        REQUIRE_ACTIVE_WINDOW(game);
         CModalWatcher dialogs;
         game.Key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(game.m_board.m_bPromptOff, uint8_t(1));
@@ -300,6 +302,7 @@ private slots:
     void oneStepFollowsARealSearchAndLaterLoads()
     {
         CGameHarness game;
+        REQUIRE_ACTIVE_WINDOW(game);
         std::function<void()> search = game.m_platform.LastThread();
         QVERIFY(search);
         QVERIFY(!game.ToolAction(ID_OPTION_ONESTEP)->isEnabled());
@@ -333,6 +336,7 @@ private slots:
     void howToAndHelpOpenThePage()
     {
         CGameHarness game;
+        REQUIRE_ACTIVE_WINDOW(game);
         game.MenuAction(ID_HELP_HOWTO)->trigger();
         game.ToolAction(ID_HELP_HOWTO)->trigger();
         game.Key(Qt::Key_F1);

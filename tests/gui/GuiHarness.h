@@ -66,6 +66,23 @@ private:
 
 // The window on a platform of the test's choice: by default the recording one,
 // whose threads wait for the test.
+// Whether the window system makes windows active at all: the headless
+// Wayland compositor of the tests has no keyboard and gives no window the
+// keyboard focus.
+inline bool WindowsBecomeActive()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// For a test that needs the keys of an active window: accelerators, the focus
+// on the board, the focus that comes back after a dialog.
+#define REQUIRE_ACTIVE_WINDOW(game)                                                                                    \
+    do {                                                                                                               \
+        if (!WindowsBecomeActive())                                                                                    \
+            QSKIP("no window is active here: the window system gives none the keyboard focus");                        \
+        QVERIFY2((game).m_bActive, "the main window did not become active");                                           \
+    } while (false)
+
 template <class TPlatform = CGuiPlatform> class CGameHarnessOn {
 public:
     CGameHarnessOn() : m_board(nullptr), m_app(m_board)
@@ -77,7 +94,8 @@ public:
         m_pFrame = m_app.m_pMainWnd.get();
         m_pView = m_pFrame->m_wndView;
         m_pFrame->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_pFrame))
+        m_bActive = WindowsBecomeActive() && QTest::qWaitForWindowActive(m_pFrame);
+        if (WindowsBecomeActive() && !m_bActive)
             qWarning("the main window did not become active");
     }
     ~CGameHarnessOn()
@@ -131,6 +149,7 @@ public:
         QTest::mouseClick(m_pView, button, Qt::NoModifier, point);
     }
 
+    bool m_bActive = false; // the window system made the main window active
     TPlatform m_platform;
     CBoard m_board;
     CGameApp m_app;

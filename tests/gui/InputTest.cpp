@@ -110,6 +110,8 @@ private slots:
     // pixels (what the platform was handed, not a fresh rendering) show it.
     void aStepShowsAtOnce()
     {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QSKIP("the Wayland window's picture goes to the compositor in buffers that take turns, not this one");
         CGameHarness game;
         QVERIFY(QTest::qWaitForWindowExposed(game.m_pFrame));
         QCoreApplication::processEvents(); // whatever was still to be painted
@@ -256,6 +258,7 @@ private slots:
         QFETCH(int, next);
         QFETCH(bool, byClick);
         CGameHarness game;
+        REQUIRE_ACTIVE_WINDOW(game);
         game.LoadRows(ALMOST_DONE, map);
         const size_t nThreads = game.m_platform.ThreadCount();
         int nMapDuringCongrats = -1;

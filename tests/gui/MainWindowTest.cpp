@@ -57,8 +57,9 @@ private slots:
         QCOMPARE(game.m_pFrame->windowTitle(), QStringLiteral("Voskel Dorrin - Map 1/134"));
         QCOMPARE(game.m_board.m_nMap, 1);
         QCOMPARE(game.m_board.m_pView, static_cast<IBoardWindow*>(game.m_pView));
-        QCOMPARE(game.m_pView->size(), QSize(300, 240));
-        QVERIFY(game.m_pView->hasFocus());
+        QVERIFY(CheckFit(game, QSize(300, 240)));
+        if (game.m_bActive)
+            QVERIFY(game.m_pView->hasFocus());
         QCOMPARE(game.m_platform.ThreadCount(), size_t(1)); // the first search
 
         // Map 1 is 8 x 8 in a 10 x 8 view: an outside column on either side.
@@ -255,6 +256,7 @@ private slots:
     {
         QFETCH(QString, how);
         CGameHarness game;
+        REQUIRE_ACTIVE_WINDOW(game);
         QToolBar* pBar = game.m_pFrame->m_wndToolBar;
         QVERIFY(FloatToolBar(game));
         pBar->activateWindow();
