@@ -46,9 +46,10 @@ cp -a "$base" "$root"
 trap unmount_all EXIT
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
-# Debian's PATH for a user's session, games included.
+# Root's PATH, and the games folders that Debian's PATH for a session has.
 in_root() {
-    chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME=/root \
+    chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/local/games:/usr/games \
+        HOME=/root \
         DEBIAN_FRONTEND=noninteractive "$@"
 }
 
