@@ -76,8 +76,12 @@ dpkg-deb -x "$deb" "$work/tree"
 metainfo=$(find "$work/tree/usr/share/metainfo" -name '*.metainfo.xml')
 entry=$(find "$work/tree/usr/share/applications" -name '*.desktop')
 echo "--- appstreamcli validate --pedantic --no-net $(basename "$metainfo")"
-appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | tee "$work/appstream.out"
-[ "$(grep -cv '^\(✔ Validation was successful\.\)\?$' "$work/appstream.out")" -eq 0 ] ||
+status=0
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.out" 2>&1 || status=$?
+cat "$work/appstream.out"
+# A remark is a line of its own: "E:", "W:", "I:" or "P:" (pedantic), the
+# component and what is wrong; the closing line is the verdict with counts.
+[ $status -eq 0 ] && ! grep -Eq '^[EWIP]: |Validation was successful:' "$work/appstream.out" ||
     fail "the AppStream validator has remarks"
 echo "--- desktop-file-validate $(basename "$entry")"
 status=0
