@@ -103,7 +103,7 @@ void CMainFrame::CreateMenu()
         connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
         // Closed by Escape, the menu would leave the menu bar in keyboard
         // mode, and the next arrow key would open a menu again.
-        connect(pMenu, &QMenu::aboutToHide, this, &CMainFrame::ReturnKeysToBoard);
+        connect(pMenu, &QMenu::aboutToHide, this, [this] { ReturnKeysToBoard(false); });
     }
 }
 
@@ -144,26 +144,29 @@ void CMainFrame::CreateToolBar()
     // A floating toolbar is a window of its own: a click on it (a button, or
     // its handle to drag it) makes it the active window, which would keep
     // the keys from the board until the player clicked the main window.
-    connect(m_wndToolBar, &QToolBar::actionTriggered, this, &CMainFrame::ReturnKeysToBoard);
-    connect(m_wndToolBar, &QToolBar::topLevelChanged, this, &CMainFrame::ReturnKeysToBoard);
+    connect(m_wndToolBar, &QToolBar::actionTriggered, this, [this] { ReturnKeysToBoard(true); });
+    connect(m_wndToolBar, &QToolBar::topLevelChanged, this, [this] { ReturnKeysToBoard(true); });
     m_wndToolBar->installEventFilter(this);
 }
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_wndToolBar && pEvent->type() == QEvent::WindowActivate && m_wndToolBar->isFloating())
-        ReturnKeysToBoard();
+        ReturnKeysToBoard(true);
     return QMainWindow::eventFilter(pWatched, pEvent);
 }
 
-void CMainFrame::ReturnKeysToBoard()
+void CMainFrame::ReturnKeysToBoard(bool bActivate)
 {
     // After the click or the key that closed the menu is over: a menu that
-    // closes only to let the next one open keeps the keys.
-    QTimer::singleShot(0, this, [this] {
+    // closes only to let the next one open keeps the keys, and so does a
+    // dialog that a command opened.
+    QTimer::singleShot(0, this, [this, bActivate] {
         if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || !isVisible())
             return;
-        if (!isActiveWindow())
+        // Only the game's own toolbar window hands the activation back; a
+        // menu closed by a click into another program leaves it there.
+        if (bActivate && !isActiveWindow())
             activateWindow();
         // The menu bar in keyboard mode holds the focus and, on losing it,
         // hands it to whatever had it before; out of that mode first.

@@ -47,8 +47,9 @@ public:
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     void OnHelp();
     // Gives the keys back to the board once a menu has closed or the
-    // floating toolbar was used.
-    void ReturnKeysToBoard();
+    // floating toolbar was used (bActivate: make the main window active
+    // again, which the toolbar's window took).
+    void ReturnKeysToBoard(bool bActivate);
 
     CBoardView* m_wndView = nullptr;
     QToolBar* m_wndToolBar = nullptr;
