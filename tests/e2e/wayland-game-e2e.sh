@@ -37,11 +37,13 @@ mkdir -p "$HOME"
 game_pid=$!
 
 protocol() { grep -o "xdg_toplevel@[0-9]*\.$1(\"[^\"]*\")" "$work/game.log" | tail -1 | sed 's/.*("\(.*\)")/\1/'; }
-titled() { [ -n "$(protocol set_title)" ]; }
+titled() { [ -n "$(protocol set_title)" ] && [ -n "$(protocol set_app_id)" ]; }
 wait_until 30 titled || fail "no Wayland window appeared"
 [ "$(protocol set_app_id)" = "$app_id" ] || fail "the window's app id is '$(protocol set_app_id)', not $app_id"
 [ "$(protocol set_title)" = "Voskel Dorrin - Map 1/134" ] || fail "the title is '$(protocol set_title)'"
-grep -q 'wl_surface@[0-9]*\.commit()' "$work/game.log" || fail "the window was never drawn"
+# The title comes with the window; its first picture follows.
+drawn() { grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/game.log"; }
+wait_until 30 drawn || fail "the window was never drawn"
 echo "ok: a native Wayland window, app id $app_id, title \"Voskel Dorrin - Map 1/134\""
 
 TILE=30
