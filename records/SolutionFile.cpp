@@ -44,8 +44,7 @@ std::string FullPath(const std::string& path)
     const bool bNotFound = result.error == FileError::NotFound;
     if (bLoading)
         Platform().Beep(BEEP_EXCLAMATION);
-    const char* pszText = bLoading ? (bNotFound ? TEXT_LOAD_NOT_FOUND : TEXT_LOAD_ERROR)
-                                   : (bNotFound ? TEXT_SAVE_NOT_FOUND : TEXT_SAVE_ERROR);
+    const char* pszText = SolutionFileErrorText(bLoading, bNotFound);
     Platform().MessageBox(nullptr, pszText, result.bAtOpen ? BaseName(path) : FullPath(path), MSGICON_ERROR);
     // Nothing else runs: no destructors, no write-back, no further clean-up.
     std::fflush(nullptr);
@@ -53,6 +52,12 @@ std::string FullPath(const std::string& path)
 }
 
 } // namespace
+
+const char* SolutionFileErrorText(bool bLoading, bool bNotFound)
+{
+    return bLoading ? (bNotFound ? TEXT_LOAD_NOT_FOUND : TEXT_LOAD_ERROR)
+                    : (bNotFound ? TEXT_SAVE_NOT_FOUND : TEXT_SAVE_ERROR);
+}
 
 void LoadSolutionFile(CBoard& board, const char* pszPath)
 {
