@@ -38,15 +38,19 @@
     // an input whose walk or demonstration is pausing holds the module until
     // it is done, as the desktop's blocked event loop holds later events.
     let queue = Promise.resolve();
+    let pending = 0; // jobs queued or running
     function enqueue(job) {
-        const run = queue.then(job);
+        ++pending;
+        const run = queue.then(job).finally(() => --pending);
         queue = run.catch(error => {
             page.errors.push(String(error));
             console.error(error);
         });
         return run;
     }
-    page.idle = () => queue;
+    // Whether the game is still at work on the input it was given (a box it
+    // showed waits for the player, not for the game).
+    page.busy = () => pending > 0 && !VdDialogs.isOpen();
 
     // ---- Drawing: the board's offscreen picture, rectangle by rectangle,
     // into a canvas of the same pixels; the visible canvas shows it scaled to
@@ -76,7 +80,7 @@
         }
         canvas.style.width = `${viewWidth}px`;
         canvas.style.height = `${viewHeight}px`;
-        const ctx = canvas.getContext('2d');
+        const ctx = canvas.getContext('2d', {willReadFrequently: true});
         ctx.imageSmoothingEnabled = false;
         ctx.drawImage(offscreen, 0, 0, viewWidth, viewHeight, 0, 0, w, h);
     }
@@ -176,7 +180,8 @@
             storageFailed();
         }
     }
-    page.writeBack = () => enqueue(writeBack);
+    // At once when nothing else runs: a page being closed may not wait.
+    page.writeBack = () => pending === 0 ? writeBack() : enqueue(writeBack);
 
     // ---- Commands: the session's own, and the frame's (About, Exit, Tool Bar).
     let commandStates = {};
@@ -247,7 +252,7 @@
         closeMenus();
         if (id === ids.about)
             return enqueue(() => VdDialogs.about({name: frameInfo.name, version: frameInfo.version,
-                                                  mail: frameInfo.mail}, page.openUrl));
+                                                  mail: frameInfo.mail}, url => page.openUrl(url)));
         if (id === ids.toolbar) {
             toolbarShown = !toolbarShown;
             document.getElementById('toolbar').classList.toggle('hidden', !toolbarShown);
