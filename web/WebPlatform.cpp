@@ -1,9 +1,10 @@
 #include "web/WebPlatform.h"
 
-#include "platform/Thread.h"
-
 #include <emscripten.h>
 #include <emscripten/threading.h>
+#include <pthread.h>
+
+#include <memory>
 
 namespace {
 
@@ -25,6 +26,13 @@ void BeepOnPage(int tone)
 void CommandsChangedOnPage()
 {
     PageCommandsChanged();
+}
+
+void* RunThread(void* pArg)
+{
+    const std::unique_ptr<std::function<void()>> pFn(static_cast<std::function<void()>*>(pArg));
+    (*pFn)();
+    return nullptr;
 }
 
 } // namespace
@@ -61,9 +69,19 @@ bool CWebPlatform::OpenUrl(const std::string& url)
     return PageOpenUrl(url.c_str()) != 0;
 }
 
+// Detached from the start: a thread that ends before a later detach would be
+// joined by it instead, which would block the page's thread for a moment.
+// (A browser has no thread priorities; the solver's worker simply runs.)
 void CWebPlatform::StartThread(std::function<void()> fn)
 {
-    StartBelowNormalThread(std::move(fn));
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    auto* pFn = new std::function<void()>(std::move(fn));
+    pthread_t thread;
+    if (pthread_create(&thread, &attr, RunThread, pFn) != 0)
+        delete pFn; // no thread: no search, as on a desktop out of threads
+    pthread_attr_destroy(&attr);
 }
 
 void CWebPlatform::CommandStateChanged()
