@@ -15,6 +15,3 @@ void LoadSolutionFile(CBoard& board, const char* pszPath);
 // records again. Holds the records lock throughout, so no recording can slip
 // in half-way.
 void WriteBackSolutionFile(CBoard& board);
-// The text of the box a failure shows: at the start (loading) or at the
-// write-back, for a file that is not there or for any other error.
-const char* SolutionFileErrorText(bool bLoading, bool bNotFound);

@@ -6,11 +6,6 @@
 
 class CJson {
 public:
-    CJson& Raw(const char* psz)
-    {
-        m_str += psz;
-        return *this;
-    }
     CJson& Key(const char* pszKey)
     {
         Separate();

@@ -3,15 +3,16 @@
 // session's and the board's; this file only translates.
 
 #include "app/GameSettings.h"
-#include "app/MainMenu.h"
-#include "app/MainToolBar.h"
 #include "board/CBoard.h"
 #include "generated/GameInfo.h"
 #include "records/SolutionFile.h"
 #include "records/SolutionFileCheck.h"
+#include "session/AcceleratorTable.h"
 #include "session/CGameSession.h"
 #include "session/CommandIds.h"
 #include "session/GameTexts.h"
+#include "session/MainMenu.h"
+#include "session/MainToolBar.h"
 #include "solver/SolverInput.h"
 #include "solver/SolverSearch.h"
 #include "solver/SolverStatus.h"
@@ -158,15 +159,50 @@ EMSCRIPTEN_KEEPALIVE const char* vd_frame()
             if (const char* psz = CommandString(item.nID))
                 json.Key(std::to_string(item.nID).c_str()).String(psz);
     json.Close('}').Key("ids").Open('{');
+    // The frame's own commands, which the page answers itself.
     const std::pair<const char*, int> IDS[] = {
-        {"about", ID_APP_ABOUT},        {"exit", ID_APP_EXIT},          {"toolbar", ID_VIEW_TOOLBAR},
-        {"howto", ID_HELP_HOWTO},       {"selectMap", ID_GAME_SELECTMAP}, {"undo", ID_EDIT_UNDO},
-        {"prompt", ID_OPTION_PROMPT},   {"oneStep", ID_OPTION_ONESTEP}, {"help", ID_HELP},
-        {"contextHelp", ID_CONTEXT_HELP}, {"nextPane", ID_NEXT_PANE},   {"prevPane", ID_PREV_PANE},
+        {"about", ID_APP_ABOUT},
+        {"exit", ID_APP_EXIT},
+        {"toolbar", ID_VIEW_TOOLBAR},
     };
     for (const auto& [pszName, nID] : IDS)
         json.Key(pszName).Number(nID);
     json.Close('}').Key("selectMapMin").Number(SELECT_MAP_MIN).Key("selectMapMax").Number(SELECT_MAP_MAX);
+    json.Key("accelerators").Open('[');
+    for (const CAcceleratorEntry& entry : AcceleratorEntries()) {
+        const char* pszKey = entry.nKey == ACCEL_KEY_BACKSPACE ? "Backspace"
+                             : entry.nKey == ACCEL_KEY_F1      ? "F1"
+                             : entry.nKey == ACCEL_KEY_F6      ? "F6"
+                                                               : nullptr;
+        const char letter[2] = {static_cast<char>(entry.nKey), 0};
+        json.Open('{').Key("key").String(pszKey ? pszKey : letter);
+        json.Key("ctrl").Bool(entry.nModifiers & ACCEL_CTRL).Key("shift").Bool(entry.nModifiers & ACCEL_SHIFT);
+        json.Key("alt").Bool(entry.nModifiers & ACCEL_ALT).Key("id").Number(entry.nID).Close('}');
+    }
+    json.Close(']').Key("texts").Open('{');
+    const std::pair<const char*, std::string> TEXTS[] = {
+        {"ok", TEXT_OK},
+        {"cancel", TEXT_CANCEL},
+        {"selectMapTitle", TEXT_SELECT_MAP_TITLE},
+        {"selectMapLabel", TEXT_SELECT_MAP_LABEL},
+        {"notAnInteger", MSG_NOT_AN_INTEGER},
+        {"outOfRange", MapNumberRangeText(SELECT_MAP_MIN, SELECT_MAP_MAX)},
+        {"aboutName", AboutNameAndVersion()},
+        {"aboutMaker", TEXT_ABOUT_MAKER},
+        {"aboutYear", TEXT_ABOUT_YEAR},
+        {"aboutMail", std::string(TEXT_ABOUT_MAIL_LABEL) + SUPPORT_MAIL_ADDRESS},
+        {"aboutMore", TEXT_ABOUT_MORE},
+        {"aboutHide", TEXT_ABOUT_HIDE},
+        {"aboutStory", TEXT_ABOUT_STORY},
+        {"loadError", MSG_LOAD_ERROR},
+        {"saveError", MSG_SAVE_ERROR},
+    };
+    for (const auto& [pszName, strText] : TEXTS)
+        json.Key(pszName).String(strText);
+    json.Key("congrats").Open('[');
+    for (const char* pszLine : TEXT_CONGRATS_LINES)
+        json.String(pszLine);
+    json.Close(']').Close('}');
     json.Close('}');
     return Reply(json);
 }
@@ -207,18 +243,6 @@ EMSCRIPTEN_KEEPALIVE int vd_import(const uint8_t* pData, int nLength)
     g_pBoard->FileRecordings(recordings);
     g_platform.CommandStateChanged();
     return 1;
-}
-
-// The loader's message for a file it cannot take.
-EMSCRIPTEN_KEEPALIVE const char* vd_load_error_text()
-{
-    return SolutionFileErrorText(true, false);
-}
-
-// The write-back's message for a file it cannot write.
-EMSCRIPTEN_KEEPALIVE const char* vd_save_error_text()
-{
-    return SolutionFileErrorText(false, false);
 }
 
 // The benchmark: map nMap's whole search on one core, as the game loads it.

@@ -11,6 +11,7 @@ const VdDialogs = (() => {
     const DIALOG_FONT = '13.333px "Times New Roman", "Liberation Serif", serif';
     let open = [];  // the boxes showing, the topmost last
     let portrait = null; // the keeper's picture (res/keeper-portrait.xpm), decoded
+    let texts = null;    // the game's words (vd_frame's texts)
 
     // The desktop's dialog units: the font's average width over both
     // alphabets, rounded, a quarter of it per unit across; an eighth of its
@@ -160,7 +161,7 @@ const VdDialogs = (() => {
             ic.classList.add('control');
             entry.body.append(ic);
             label(entry, lines, 62, 16 + Math.max(0, (32 - textHeight) / 2), textWidth + 4).classList.add('text');
-            const ok = button(entry, 'OK', Math.round((width - 75) / 2), height - 36, 75, 23, done, true);
+            const ok = button(entry, texts.ok, Math.round((width - 75) / 2), height - 36, 75, 23, done, true);
             entry.keydown = e => {
                 if (e.key === 'Enter' || e.key === 'Escape')
                     done();
@@ -174,10 +175,10 @@ const VdDialogs = (() => {
     function parseInteger(text, min, max) {
         const s = text.trim();
         if (!/^[+-]?[0-9]+$/.test(s))
-            return {error: 'Please enter an integer.'};
+            return {error: texts.notAnInteger};
         const n = Number(s);
         if (!Number.isSafeInteger(n) || n < min || n > max)
-            return {error: `Please enter an integer between ${min} and ${max}.`};
+            return {error: texts.outOfRange};
         return {value: n};
     }
 
@@ -191,8 +192,8 @@ const VdDialogs = (() => {
                 closeWindow(entry);
                 resolve(value);
             };
-            entry = makeWindow('Select Map', dx(126), dy(51), () => end(null));
-            label(entry, 'Select a map:', dx(7), dy(15), dx(51), dy(8));
+            entry = makeWindow(texts.selectMapTitle, dx(126), dy(51), () => end(null));
+            label(entry, texts.selectMapLabel, dx(7), dy(15), dx(51), dy(8));
             const field = place(el('input', 'control'), dx(61), dy(13), dx(22), dy(12));
             field.value = String(nMap);
             field.id = 'select-map-number';
@@ -212,8 +213,8 @@ const VdDialogs = (() => {
                 }
                 end(parsed.value);
             };
-            button(entry, 'OK', dx(25), dy(32), dx(32), dy(12), ok, true);
-            button(entry, 'Cancel', dx(67), dy(32), dx(32), dy(12), () => end(null));
+            button(entry, texts.ok, dx(25), dy(32), dx(32), dy(12), ok, true);
+            button(entry, texts.cancel, dx(67), dy(32), dx(32), dy(12), () => end(null));
             entry.keydown = e => {
                 if (checking)
                     return;
@@ -259,9 +260,9 @@ const VdDialogs = (() => {
             const ox = margin - dx(2);
             const oy = margin - dy(3);
             const lines = [
-                ['CONGRATULATIONS !', 58, 3, 76, 10],
-                ['More challenge is coming ...', 58, 21, 85, 9],
-                ['Are you ready?', 58, 31, 85, 9],
+                [texts.congrats[0], 58, 3, 76, 10],
+                [texts.congrats[1], 58, 21, 85, 9],
+                [texts.congrats[2], 58, 31, 85, 9],
             ];
             let right = margin + portrait.width;
             for (const [text, x, y, w, h] of lines) {
@@ -290,17 +291,11 @@ const VdDialogs = (() => {
         });
     }
 
-    const STORY_TEXT = 'Dorrin keeps the old warehouse on the quay at Voskel. Every morning the carts ' +
-                       'leave crates wherever they happen to stop, and every crate has its own marked ' +
-                       'place on the floor. Dorrin is strong but careful: a crate can only be pushed, ' +
-                       'never pulled, and only one at a time, so a single thoughtless push can wedge ' +
-                       'one in a corner for good. Help Dorrin think ahead and put every crate where it ' +
-                       'belongs.';
     const PANEL_HEIGHT = 160;
 
     // The About box: opens 160 pixels short, the story cut off below the
     // buttons; "More >>" slides it open a pixel a frame, "Hide <<" shut two.
-    function about(info, openUrl) {
+    function about(openUrl) {
         return new Promise(resolve => {
             let entry;
             const done = () => {
@@ -312,28 +307,28 @@ const VdDialogs = (() => {
             entry.win.id = 'about';
             const pic = place(portraitCanvas(), dx(7), dy(7));
             entry.body.append(pic);
-            label(entry, `${info.name.replace(/ /g, '  ')} ${info.version}`, dx(65), dy(7), dx(103), dy(8));
-            label(entry, 'Made by the Dorrin crew', dx(65), dy(18), dx(103), dy(8));
-            label(entry, 'Copyright (C) 2003', dx(65), dy(29), dx(103), dy(8));
-            const mail = label(entry, `Email: ${info.mail}`, dx(65), dy(39), dx(119), dy(8));
+            label(entry, texts.aboutName, dx(65), dy(7), dx(103), dy(8));
+            label(entry, texts.aboutMaker, dx(65), dy(18), dx(103), dy(8));
+            label(entry, texts.aboutYear, dx(65), dy(29), dx(103), dy(8));
+            const mail = label(entry, texts.aboutMail, dx(65), dy(39), dx(119), dy(8));
             mail.classList.add('link');
             mail.addEventListener('click', () => openUrl(`mailto:${mail.textContent}`));
-            const ok = button(entry, 'OK', dx(62), dy(53), dx(38), dy(12), done, true);
+            const ok = button(entry, texts.ok, dx(62), dy(53), dx(38), dy(12), done, true);
             let expanded = false;
-            const more = button(entry, 'More >>', dx(114), dy(53), dx(38), dy(12), async () => {
+            const more = button(entry, texts.aboutMore, dx(114), dy(53), dx(38), dy(12), async () => {
                 more.disabled = true;
                 const [moves, step] = expanded ? [80, -2] : [160, 1];
                 for (let i = 0; i < moves; ++i) {
                     entry.body.style.height = `${parseInt(entry.body.style.height, 10) + step}px`;
                     await new Promise(r => requestAnimationFrame(r));
                 }
-                more.textContent = expanded ? 'More >>' : 'Hide <<';
+                more.textContent = expanded ? texts.aboutMore : texts.aboutHide;
                 expanded = !expanded;
                 more.disabled = false;
                 more.focus();
             });
             more.id = 'about-more';
-            const story = label(entry, STORY_TEXT, dx(7), dy(76), dx(177), dy(74));
+            const story = label(entry, texts.aboutStory, dx(7), dy(76), dx(177), dy(74));
             story.classList.add('story');
             entry.body.style.height = `${fullHeight - PANEL_HEIGHT}px`;
             entry.keydown = e => {
@@ -346,6 +341,7 @@ const VdDialogs = (() => {
 
     return {
         setPortrait: p => { portrait = p; },
+        setTexts: t => { texts = t; },
         isOpen: () => open.length > 0,
         // Keys while a box shows go to the topmost box only.
         keydown: e => {

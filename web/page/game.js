@@ -33,6 +33,7 @@
     page.module = Module;
     const frameInfo = JSON.parse(call('vd_frame', 'string', [], []));
     const ids = frameInfo.ids;
+    VdDialogs.setTexts(frameInfo.texts);
 
     // Every call into the module goes through this queue, one after another:
     // an input whose walk or demonstration is pausing holds the module until
@@ -153,8 +154,7 @@
         if (storageMessageShown)
             return;
         storageMessageShown = true;
-        const text = Module.UTF8ToString(call('vd_save_error_text', 'number', [], []));
-        VdDialogs.messageBox(text, 'voskel.sol', 2);
+        VdDialogs.messageBox(frameInfo.texts.saveError, 'voskel.sol', 2);
     }
     function putStoredFile() {
         let bytes = new Uint8Array(0);
@@ -251,8 +251,7 @@
     async function command(id) {
         closeMenus();
         if (id === ids.about)
-            return enqueue(() => VdDialogs.about({name: frameInfo.name, version: frameInfo.version,
-                                                  mail: frameInfo.mail}, url => page.openUrl(url)));
+            return enqueue(() => VdDialogs.about(url => page.openUrl(url)));
         if (id === ids.toolbar) {
             toolbarShown = !toolbarShown;
             document.getElementById('toolbar').classList.toggle('hidden', !toolbarShown);
@@ -379,17 +378,10 @@
     // ---- Keys. The accelerators take the keys from the browser wherever it
     // lets a page have them; the help and pane keys are taken and do nothing,
     // as nobody answers their commands.
-    const ACCELERATORS = [
-        {key: 'm', ctrl: true, id: ids.selectMap}, {key: 'p', ctrl: true, id: ids.prompt},
-        {key: 's', ctrl: true, id: ids.oneStep}, {key: 'Backspace', alt: true, id: ids.undo},
-        {key: 'F1', id: ids.help}, {key: 'F1', shift: true, id: ids.contextHelp},
-        {key: 'F6', id: ids.nextPane}, {key: 'F6', shift: true, id: ids.prevPane},
-        {key: 'z', ctrl: true, id: ids.undo},
-    ];
     function accelerator(e) {
-        const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
-        return ACCELERATORS.find(a => a.key === key && !!a.ctrl === e.ctrlKey && !!a.alt === e.altKey &&
-                                      !!a.shift === e.shiftKey && !e.metaKey);
+        const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+        return frameInfo.accelerators.find(a => a.key === key && a.ctrl === e.ctrlKey && a.alt === e.altKey &&
+                                                a.shift === e.shiftKey && !e.metaKey);
     }
     const keyCode = e => GAME_KEYS[e.key] || OTHER_KEY_BASE + (e.keyCode || 0);
     const keyTime = e => Math.max(1, Math.round(e.timeStamp));
@@ -464,8 +456,7 @@
             if (!taken) {
                 // The loader's word for a file it cannot read; what is stored stays.
                 page.beep(3);
-                await VdDialogs.messageBox(Module.UTF8ToString(call('vd_load_error_text', 'number', [], [])),
-                                           name, 2);
+                await VdDialogs.messageBox(frameInfo.texts.loadError, name, 2);
                 return;
             }
             writeBack();
