@@ -70,8 +70,13 @@
         return new Uint32Array(Module.HEAPU32.buffer, p, BOARD_WIDTH * 480);
     }
 
+    let firstFrameMarked = false;
     function present() {
         frameRequested = false;
+        if (!firstFrameMarked) {
+            firstFrameMarked = true;
+            performance.mark('vd-first-frame'); // for the benchmark (bench/web-bench.mjs)
+        }
         const ratio = window.devicePixelRatio || 1;
         const w = Math.round(viewWidth * ratio);
         const h = Math.round(viewHeight * ratio);

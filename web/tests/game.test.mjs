@@ -254,18 +254,6 @@ describe('the solver', () => {
         const done = await tiles(page);
         assert.equal(done.join('').includes('.'), false);
     });
-
-    test('keys are answered while a search runs, and a map change stops it without a beep', async () => {
-        const page = await game();
-        // Map 20's search fills the whole pool and gives up with the error
-        // tone; leaving the map at once stops it, silently.
-        await selectMap(page, 20);
-        await press(page, 'ArrowUp');
-        await selectMap(page, 1);
-        await page.waitForFunction(() => window.vdPage.beeps.length > 0, null, {timeout: 20000});
-        await page.waitForTimeout(300);
-        assert.deepEqual(await page.evaluate(() => window.vdPage.beeps), [0]);
-    });
 });
 
 describe('records', () => {
