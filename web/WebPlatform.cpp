@@ -14,9 +14,8 @@ EM_JS(void, PageBeep, (int tone), { Module.vdPage.beep(tone); });
 EM_JS(void, PageCommandsChanged, (), { Module.vdPage.commandsChanged(); });
 EM_JS(int, PageOpenUrl, (const char* url), { return Module.vdPage.openUrl(UTF8ToString(url)) ? 1 : 0; });
 // Resolves when the player has closed the box.
-EM_ASYNC_JS(void, PageMessageBox, (const char* text, const char* caption, int icon), {
-    await Module.vdPage.messageBox(UTF8ToString(text), UTF8ToString(caption), icon);
-});
+EM_ASYNC_JS(void, PageMessageBox, (const char* text, const char* caption, int icon),
+            { await Module.vdPage.messageBox(UTF8ToString(text), UTF8ToString(caption), icon); });
 
 void BeepOnPage(int tone)
 {
