@@ -133,8 +133,13 @@
     };
     // Browsers let a page sound only after the player did something.
     const wakeAudio = () => {
-        if (audio && audio.state === 'suspended')
-            audio.resume();
+        try {
+            audio = audio || new AudioContext();
+            if (audio.state === 'suspended')
+                audio.resume();
+        } catch (e) {
+            // No Web Audio: the beeps stay silent.
+        }
     };
 
     page.openUrl = url => {
@@ -351,6 +356,34 @@
         if (!menubar.contains(e.target))
             closeMenus();
     });
+    // The menus from the keyboard, as on the desktop: Alt and a title's
+    // underlined letter opens its menu, an item's letter chooses the item,
+    // Escape closes. Whether the key was the menus'.
+    const underlined = el => (el.querySelector('u') || {}).textContent || '';
+    function menuKey(e) {
+        const letter = e.key.length === 1 ? e.key.toLowerCase() : '';
+        if (e.altKey && !e.ctrlKey && letter) {
+            const title = [...menubar.children].find(t => underlined(t.firstChild).toLowerCase() === letter);
+            if (title) {
+                e.preventDefault();
+                closeMenus();
+                title.classList.add('open');
+                menuOpen = true;
+                return true;
+            }
+        }
+        if (!menuOpen)
+            return false;
+        e.preventDefault();
+        const open = [...menubar.children].find(t => t.classList.contains('open'));
+        const item = open && [...open.querySelectorAll('.menu-item:not(.disabled)')].find(
+            i => underlined(i).toLowerCase() === letter);
+        if (item)
+            command(Number(item.dataset.command));
+        else if (e.key === 'Escape')
+            closeMenus();
+        return true;
+    }
 
     // ---- The toolbar: the strip's pictures on buttons with the command
     // strings' tooltips.
@@ -399,10 +432,8 @@
             VdDialogs.keydown(e);
             return;
         }
-        if (e.key === 'Escape' && menuOpen) {
-            closeMenus();
+        if (menuKey(e))
             return;
-        }
         const acc = accelerator(e);
         if (acc) {
             e.preventDefault();

@@ -421,6 +421,15 @@ describe('the frame', () => {
         assert.equal(await title(page), 'Voskel Dorrin - Map 1/134');
         assert.deepEqual(await commandState(page, ID.PRIOR_MAP), {enabled: false, checked: false});
 
+        // From the keyboard: Alt+O opens Option, its underlined letters choose.
+        await press(page, 'Alt+o');
+        await press(page, 'a');
+        assert.equal(await title(page), 'Voskel Dorrin - Map 2/134');
+        await press(page, 'Alt+o');
+        await press(page, 'Escape');
+        await press(page, 'ArrowUp'); // the menu is gone: the keys are the board's again
+        assert.equal(await page.evaluate(() => document.querySelectorAll('.menu-title.open').length), 0);
+
         // Tool Bar hides the toolbar and shows its check mark no more.
         await page.click('.menu-title[data-menu="Option"]');
         await page.click('.menu-item[data-command="59392"]');
