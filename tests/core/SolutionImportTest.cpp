@@ -27,7 +27,8 @@ TEST(ReadWholeRecords, TakesFilesMadeOnlyOfRecords)
          Concat({RecordBytes(12, true, 2), RecordBytes(1, false, 5), RecordBytes(134, true, 1)}),
          {{12, true, 2}, {1, false, 5}, {134, true, 1}}},
         {"a record without pushes", RecordBytes(3, false, 0), {{3, false, 0}}},
-        {"two records of one map", Concat({RecordBytes(9, false, 4), RecordBytes(9, true, 2)}),
+        {"two records of one map",
+         Concat({RecordBytes(9, false, 4), RecordBytes(9, true, 2)}),
          {{9, false, 4}, {9, true, 2}}},
     };
     for (const CCase& c : cases) {
@@ -88,8 +89,8 @@ TEST_F(RecordsTest, ImportedRecordsAreFiledByThePolicy)
     ASSERT_EQ(m_board.m_bSolverRecord, 0);
 
     std::vector<CRecording> imported;
-    ASSERT_TRUE(Read(Concat({RecordBytes(1, true, 6, 3), RecordBytes(4, true, 1, 4), RecordBytes(9, false, 2, 5)}),
-                     imported));
+    ASSERT_TRUE(
+        Read(Concat({RecordBytes(1, true, 6, 3), RecordBytes(4, true, 1, 4), RecordBytes(9, false, 2, 5)}), imported));
     EXPECT_TRUE(m_board.FileRecordings(imported));
 
     // Map 1: the solver's list replaces the player's; map 4: its solver record
