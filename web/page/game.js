@@ -157,10 +157,14 @@
     // ---- The solution file in the browser's storage. Read into the module's
     // file before the start and before every write-back, which then merges
     // this tab's records with whatever another tab stored meanwhile.
-    let storageWorks = true;
+    let storageWorks = true;   // false once the browser keeps no storage for the page at all
     let storageMessageShown = false;
-    function storageFailed() {
-        storageWorks = false;
+    // The desktop's file-error message, once. A storage that cannot be read is
+    // left alone from then on; one that would not store (full) is tried again
+    // at the next write-back.
+    function storageFailed(bGone) {
+        if (bGone)
+            storageWorks = false;
         if (storageMessageShown)
             return;
         storageMessageShown = true;
@@ -172,7 +176,7 @@
             try {
                 bytes = VdStorage.read();
             } catch (e) {
-                storageFailed();
+                storageFailed(true);
             }
         }
         Module.FS.writeFile(SOLUTION_FILE, bytes);
@@ -187,7 +191,7 @@
             VdStorage.write(Module.FS.readFile(SOLUTION_FILE));
         } catch (e) {
             call('vd_write_back_failed', null, [], []);
-            storageFailed();
+            storageFailed(false);
         }
     }
     // At once when nothing else runs: a page being closed may not wait.
@@ -474,7 +478,7 @@
             try {
                 bytes = VdStorage.read();
             } catch (e) {
-                storageFailed();
+                storageFailed(true);
             }
         }
         const link = document.createElement('a');
