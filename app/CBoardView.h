@@ -28,7 +28,11 @@ public:
     // ---- IBoardWindow
     void ShowRect(int x, int y, int w, int h) override;
 
-    // ---- Commands: the session's own; the others go on to the frame.
+    // ---- Commands. The view's commands and their update handlers (OnUndo,
+    // OnUpdateUndo, OnPriorMap, ...) are the session's, in its one command
+    // table (session/SessionCommands.cpp): OnCmdMsg hands it every command
+    // it knows, carries out what it answers, and passes the others on to the
+    // frame.
     bool OnCmdMsg(int nID, CCmdUI* pCmdUI) override;
 
     // ---- Window
@@ -37,6 +41,7 @@ public:
     // Sizes the frame so that exactly the view area of the loaded map shows,
     // sets the title and draws the whole board.
     void FitWindow();
+    // The key and the click as the session's input; what it answers is acted on.
     void OnKeyDown(int nChar, int nRepCnt, unsigned nFlags);
     void OnLButtonUp(unsigned nFlags, QPoint point);
 

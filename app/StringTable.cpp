@@ -4,7 +4,5 @@
 
 QString ToolTipText(int nID)
 {
-    const QString text = QString::fromUtf8(CommandString(nID));
-    const qsizetype newline = text.indexOf(QLatin1Char('\n'));
-    return newline < 0 ? QString() : text.mid(newline + 1);
+    return QString::fromStdString(CommandToolTip(nID));
 }

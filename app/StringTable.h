@@ -1,8 +1,7 @@
 #pragma once
-// The toolbar's tooltips, from the command strings (session/GameTexts.h). The
-// window has no status bar, so only the part after "\n" is ever shown.
+// The toolbar's tooltips as Qt shows them (session/GameTexts.h has the texts).
 
 #include <QString>
 
-// The part after "\n"; empty when there is none (How to has no string at all).
+// Empty when the command has none (How to has no string at all).
 QString ToolTipText(int nID);

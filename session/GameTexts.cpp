@@ -3,6 +3,8 @@
 #include "generated/GameInfo.h"
 #include "session/CommandIds.h"
 
+#include <cstring>
+
 namespace {
 
 struct CStringEntry {
@@ -31,6 +33,13 @@ const char* CommandString(int nID)
         if (entry.nID == nID)
             return entry.pszText;
     return nullptr;
+}
+
+std::string CommandToolTip(int nID)
+{
+    const char* pszText = CommandString(nID);
+    const char* pszNewline = pszText ? std::strchr(pszText, '\n') : nullptr;
+    return pszNewline ? std::string(pszNewline + 1) : std::string();
 }
 
 std::string MapNumberRangeText(int nMin, int nMax)

@@ -66,3 +66,6 @@ std::string AboutNameAndVersion();
 // ---- The command strings: for a command, a status-bar prompt and, after
 // "\n", the toolbar button's tooltip. Null when the command has none (How to).
 const char* CommandString(int nID);
+// The tooltip alone; empty when there is none. The window has no status bar,
+// so the tooltip is all that ever shows.
+std::string CommandToolTip(int nID);

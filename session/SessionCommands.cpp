@@ -91,7 +91,7 @@ void CGameSession::OnUndo()
 
 void CGameSession::OnUpdateUndo(CCommandState& state) const
 {
-    state.m_bEnabled = m_board.m_bCanUndo != 0;
+    state.m_bEnabled = m_board.CanUndo();
 }
 
 void CGameSession::OnUpdatePriorMap(CCommandState& state) const

@@ -13,6 +13,7 @@
 #include "session/GameTexts.h"
 #include "session/MainMenu.h"
 #include "session/MainToolBar.h"
+#include "session/MapNumberText.h"
 #include "solver/SolverInput.h"
 #include "solver/SolverSearch.h"
 #include "solver/SolverStatus.h"
@@ -153,11 +154,10 @@ EMSCRIPTEN_KEEPALIVE const char* vd_frame()
     json.Close(']').Key("toolbar").Open('[');
     for (const int nID : ToolBarItems())
         json.Number(nID);
-    json.Close(']').Key("strings").Open('{');
-    for (const CMenuPopup& popup : MainMenu())
-        for (const CMenuItem& item : popup.items)
-            if (const char* psz = CommandString(item.nID))
-                json.Key(std::to_string(item.nID).c_str()).String(psz);
+    json.Close(']').Key("tooltips").Open('{');
+    for (const int nID : ToolBarItems())
+        if (nID != 0)
+            json.Key(std::to_string(nID).c_str()).String(CommandToolTip(nID));
     json.Close('}').Key("ids").Open('{');
     // The frame's own commands, which the page answers itself.
     const std::pair<const char*, int> IDS[] = {
@@ -167,7 +167,7 @@ EMSCRIPTEN_KEEPALIVE const char* vd_frame()
     };
     for (const auto& [pszName, nID] : IDS)
         json.Key(pszName).Number(nID);
-    json.Close('}').Key("selectMapMin").Number(SELECT_MAP_MIN).Key("selectMapMax").Number(SELECT_MAP_MAX);
+    json.Close('}');
     json.Key("accelerators").Open('[');
     for (const CAcceleratorEntry& entry : AcceleratorEntries()) {
         const char* pszKey = entry.nKey == ACCEL_KEY_BACKSPACE ? "Backspace"
@@ -185,8 +185,6 @@ EMSCRIPTEN_KEEPALIVE const char* vd_frame()
         {"cancel", TEXT_CANCEL},
         {"selectMapTitle", TEXT_SELECT_MAP_TITLE},
         {"selectMapLabel", TEXT_SELECT_MAP_LABEL},
-        {"notAnInteger", MSG_NOT_AN_INTEGER},
-        {"outOfRange", MapNumberRangeText(SELECT_MAP_MIN, SELECT_MAP_MAX)},
         {"aboutName", AboutNameAndVersion()},
         {"aboutMaker", TEXT_ABOUT_MAKER},
         {"aboutYear", TEXT_ABOUT_YEAR},
@@ -203,6 +201,24 @@ EMSCRIPTEN_KEEPALIVE const char* vd_frame()
     for (const char* pszLine : TEXT_CONGRATS_LINES)
         json.String(pszLine);
     json.Close(']').Close('}');
+    json.Close('}');
+    return Reply(json);
+}
+
+// Select Map's field read as every front end's dialog reads it: {"value": n}
+// or {"error": the refusal's text}.
+EMSCRIPTEN_KEEPALIVE const char* vd_parse_map_number(const char* pszText)
+{
+    int nMap = 0;
+    const MapNumberCheck check = ParseMapNumber(pszText, SELECT_MAP_MIN, SELECT_MAP_MAX, nMap);
+    CJson json;
+    json.Open('{');
+    if (check == MapNumberCheck::OK)
+        json.Key("value").Number(nMap);
+    else
+        json.Key("error").String(check == MapNumberCheck::NOT_AN_INTEGER
+                                     ? std::string(MSG_NOT_AN_INTEGER)
+                                     : MapNumberRangeText(SELECT_MAP_MIN, SELECT_MAP_MAX));
     json.Close('}');
     return Reply(json);
 }

@@ -1,9 +1,9 @@
 #include "app/dialogs/CSelectMapDlg.h"
 
 #include "app/dialogs/CDialogUnits.h"
-#include "app/dialogs/MapNumberText.h"
 #include "generated/GameInfo.h"
 #include "session/GameTexts.h"
+#include "session/MapNumberText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +53,8 @@ void CSelectMapDlg::showEvent(QShowEvent* pEvent)
 void CSelectMapDlg::accept()
 {
     int nMap = 0;
-    const MapNumberCheck check = ParseMapNumber(m_pEdit->text(), MIN_MAP, MAX_MAP, nMap);
+    // Qt trims every kind of blank the field can hold, the reading the ASCII ones.
+    const MapNumberCheck check = ParseMapNumber(m_pEdit->text().trimmed().toStdString(), MIN_MAP, MAX_MAP, nMap);
     if (check != MapNumberCheck::OK) {
         // Refused: say why, then back into the field with the text selected,
         // ready to be typed over. The dialog stays open.

@@ -488,7 +488,10 @@ TEST(GameSessionCommandsTest, EnableAndCheckRulesFollowTheBoard)
 
     session.ExecuteCommand(ID_OPTION_PROMPT);
     EXPECT_EQ(state(ID_OPTION_PROMPT), "on-check");
-    board.m_bCanUndo = 1;
+    // Map 1: Down pushes the box below the keeper (the drawing finds the keeper).
+    ASSERT_EQ(board.LoadMap(1), 1);
+    board.DrawAll();
+    ASSERT_EQ(board.Step(0, 1), MOVE_PUSHED);
     EXPECT_EQ(state(ID_EDIT_UNDO), "on");
     // A record the solver files for the loaded map enables One Step Solution.
     CPushList list;

@@ -1,9 +1,12 @@
 # The Debian packages the project needs, by purpose. Sourced by ./play and ./run-tests.
 VD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcanberra-dev)
 VD_RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins sound-theme-freedesktop fonts-liberation xdg-utils)
+# The one formatter version the format check accepts (tools/check-format.sh);
+# Debian names the package and its program alike.
+VD_CLANG_FORMAT=clang-format-14
 VD_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                   xvfb xauth xdotool imagemagick x11-utils
-                  desktop-file-utils appstream dpkg-dev file python3 zlib1g-dev clang-format)
+                  desktop-file-utils appstream dpkg-dev file python3 zlib1g-dev "$VD_CLANG_FORMAT")
 # The browser edition (./play --web, and its stage of ./run-tests): the build
 # machine's compiler for the catalogue compiler, emscripten for the rest, node
 # to serve the page; its tests besides: chromium, the fonts its dialogs are

@@ -170,22 +170,11 @@ const VdDialogs = (() => {
         });
     }
 
-    // What the toolkit's integer field makes of its text, as the desktop's
-    // Select Map dialog reads it: a whole integer, blanks around it allowed.
-    function parseInteger(text, min, max) {
-        const s = text.trim();
-        if (!/^[+-]?[0-9]+$/.test(s))
-            return {error: texts.notAnInteger};
-        const n = Number(s);
-        if (!Number.isSafeInteger(n) || n < min || n > max)
-            return {error: texts.outOfRange};
-        return {value: n};
-    }
-
     // Select Map, opening with nMap; resolves with the number taken on OK, or
     // null for Cancel, the close box or Escape. A refused number is said in a
     // box captioned with the game's name; the dialog stays open.
-    function selectMap(nMap, min, max, gameName) {
+    // parse: the game's reading of the field, {value} or {error}.
+    function selectMap(nMap, parse, gameName) {
         return new Promise(resolve => {
             let entry;
             const end = value => {
@@ -202,7 +191,7 @@ const VdDialogs = (() => {
             const ok = async () => {
                 if (checking)
                     return;
-                const parsed = parseInteger(field.value, min, max);
+                const parsed = parse(field.value);
                 if (parsed.error !== undefined) {
                     checking = true;
                     await messageBox(parsed.error, gameName, 1);
@@ -354,6 +343,6 @@ const VdDialogs = (() => {
             if (top && top.keyup)
                 top.keyup(e);
         },
-        messageBox, selectMap, congrats, about, parseInteger,
+        messageBox, selectMap, congrats, about,
     };
 })();

@@ -245,8 +245,8 @@
                 await act(JSON.parse(await input(INPUT.CONGRATS_CLOSED, 0, 0, 0)));
                 break;
             case 'selectMap': {
-                const n = await VdDialogs.selectMap(result.map, frameInfo.selectMapMin, frameInfo.selectMapMax,
-                                                    frameInfo.name);
+                const parse = text => JSON.parse(call('vd_parse_map_number', 'string', ['string'], [text]));
+                const n = await VdDialogs.selectMap(result.map, parse, frameInfo.name);
                 await act(JSON.parse(await (n === null ? input(INPUT.SELECT_MAP_CANCELLED, 0, 0, 0)
                                                         : input(INPUT.SELECT_MAP_ANSWERED, n, 0, 0))));
                 break;
@@ -406,8 +406,7 @@
         button.className = 'tool';
         button.dataset.command = id;
         button.tabIndex = -1;
-        const string = frameInfo.strings[id];
-        const tip = string && string.includes('\n') ? string.slice(string.indexOf('\n') + 1) : '';
+        const tip = frameInfo.tooltips[id];
         if (tip)
             button.title = tip;
         button.append(VdArt.canvasOf(toolStrip, picture * BUTTON_W, 0, BUTTON_W, BUTTON_H));
