@@ -13,6 +13,8 @@ cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVD_GUI=OFF -DVD_TEST
 cmake --build "$host" --target catalogue-gen -j "$jobs" >/dev/null
 # Debian's emscripten finds its optimizer's modules through NODE_PATH.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# Whatever emscripten builds for itself, it builds on as many cores as the rest.
+export EMCC_CORES=${EMCC_CORES:-$jobs}
 emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVD_HOST_CATALOGUE_GEN="$PWD/$host/catalogue-gen" >"$out.configure.log" 2>&1 ||
     { cat "$out.configure.log"; exit 1; }
