@@ -30,7 +30,7 @@
     });
     const call = (name, ret, types, args, async = false) =>
         Module.ccall(name, ret, types, args, async ? {async: true} : undefined);
-    page.module = Module;
+    page.module = Module; // for the benchmark and the tests
     const frameInfo = JSON.parse(call('vd_frame', 'string', [], []));
     const ids = frameInfo.ids;
     VdDialogs.setTexts(frameInfo.texts);
