@@ -109,7 +109,7 @@ describe('playing', () => {
         assert.equal(at(start, 4, 4), 'K');
         assert.equal(at(start, 4, 5), 'B');
 
-        // A walk of one step; the page draws frames while the walk pauses.
+        // A walk of one step.
         await clickView(page, ...cell(4, 3));
         let now = await tiles(page);
         assert.equal(at(now, 4, 3), 'K');
@@ -117,7 +117,8 @@ describe('playing', () => {
 
         // A box clicked from afar: the keeper walks up to it and pushes it
         // one cell on, away from where it came (down, onto the target).
-        const frames = await page.evaluate(async () => {
+        // Frames drawn while the walk pauses: the page is not frozen.
+        await page.evaluate(() => {
             let n = 0;
             let on = true;
             const count = () => {
@@ -126,19 +127,17 @@ describe('playing', () => {
                     requestAnimationFrame(count);
             };
             requestAnimationFrame(count);
-            await new Promise(r => setTimeout(r, 0));
             window.vdStopCount = () => {
                 on = false;
                 return n;
             };
         });
-        void frames;
         const clickedAt = Date.now();
         await clickView(page, ...cell(4, 5));
         const walked = Date.now() - clickedAt;
         const drawnFrames = await page.evaluate(() => window.vdStopCount());
         now = await tiles(page);
-        assert.equal(at(now, 4, 6), 'Q'.replace('Q', '*')); // box on target
+        assert.equal(at(now, 4, 6), '*'); // the box on the target
         assert.equal(at(now, 4, 5), 'K');
         assert.ok(walked >= 100, `a walk of two steps pausing 50 ms after each took ${walked} ms`);
         assert.ok(drawnFrames >= 3, `the page drew ${drawnFrames} frames during the walk`);
