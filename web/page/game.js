@@ -273,9 +273,11 @@
         }
         if (id === ids.exit) {
             // A page cannot end itself: the records are stored, as at the
-            // desktop's exit, and the tab is asked to close.
+            // desktop's exit, and the tab is closed where the browser lets a
+            // script close it (a tab a script opened, or one with no history).
             await enqueue(writeBack);
-            window.close();
+            if (window.opener || history.length <= 1)
+                window.close();
             return;
         }
         return send(INPUT.COMMAND, id);

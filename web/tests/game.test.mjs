@@ -371,6 +371,26 @@ describe('the picture', () => {
         return {width: Number(header[1]), height: Number(header[2]), rgb: [...ppm.subarray(header[0].length)]};
     }
 
+    // On a screen of 1.5 device pixels a pixel, the cells cannot all be
+    // equally wide; the picture is still crisp: no colour that is not the
+    // desktop's, nothing blended.
+    test('the canvas is crisp at a device pixel ratio of 1.5',
+         {skip: !process.env.VD_PICTURE_TOOL && 'no VD_PICTURE_TOOL'}, async () => {
+        const page = await game(await browser.newContext({deviceScaleFactor: 1.5}));
+        await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+        const want = reference(1);
+        const colours = new Set();
+        for (let i = 0; i < want.rgb.length; i += 3)
+            colours.add((want.rgb[i] << 16) | (want.rgb[i + 1] << 8) | want.rgb[i + 2]);
+        const shown = await canvasPixels(page);
+        assert.deepEqual([shown.width, shown.height], [want.width * 1.5, want.height * 1.5]);
+        let foreign = 0;
+        for (let i = 0; i < shown.rgb.length; i += 3)
+            if (!colours.has((shown.rgb[i] << 16) | (shown.rgb[i + 1] << 8) | shown.rgb[i + 2]))
+                ++foreign;
+        assert.equal(foreign, 0, `${foreign} pixels of a colour the desktop's picture does not have`);
+    });
+
     for (const scale of [1, 2]) {
         test(`the canvas shows the desktop's picture of maps 1, 2 and 134, at a device pixel ratio of ${scale}`,
              {skip: !process.env.VD_PICTURE_TOOL && 'no VD_PICTURE_TOOL'}, async () => {
@@ -428,6 +448,14 @@ describe('the frame', () => {
         await press(page, 'Escape');
         await press(page, 'ArrowUp'); // the menu is gone: the keys are the board's again
         assert.equal(await page.evaluate(() => document.querySelectorAll('.menu-title.open').length), 0);
+
+        // Exit stores the records, as the desktop's does at its end.
+        await page.waitForFunction(() => window.vdPage.beeps.length > 0, null, {timeout: 20000});
+        assert.equal(await stored(page), null);
+        await page.click('.menu-title[data-menu="Game"]');
+        await page.click('.menu-item[data-command="57665"]');
+        await settle(page);
+        assert.match(await stored(page), /^M1\r\n\[/);
 
         // Tool Bar hides the toolbar and shows its check mark no more.
         await page.click('.menu-title[data-menu="Option"]');
