@@ -491,5 +491,12 @@ describe('the frame', () => {
         assert.equal(await page.evaluate(() => window.vdOpened), 'mailto:Email: help@voskel.example');
         await clickButton(page, 'OK');
         assert.deepEqual(await dialogs(page), []);
+
+        // How to opens the how-to page that comes with the site.
+        await page.click('#toolbar [data-command="32786"]');
+        await settle(page);
+        const howTo = await page.evaluate(() => window.vdOpened);
+        assert.match(howTo, /\/res\/howto\.html$/);
+        assert.equal((await page.request.get(howTo)).status(), 200);
     });
 });
