@@ -22,6 +22,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -245,7 +246,12 @@ EMSCRIPTEN_KEEPALIVE int vd_write_back()
 EMSCRIPTEN_KEEPALIVE void vd_write_back_failed()
 {
     std::lock_guard<std::mutex> lock(g_pBoard->m_recordsLock);
-    g_pBoard->m_recordings = g_unstoredRecordings;
+    // The solver may have recorded since; a map's latest recording stands.
+    std::vector<CRecording>& recordings = g_pBoard->m_recordings;
+    for (const CRecording& unstored : g_unstoredRecordings)
+        if (std::none_of(recordings.begin(), recordings.end(),
+                         [&](const CRecording& r) { return r.nMap == unstored.nMap; }))
+            recordings.push_back(unstored);
     g_pBoard->m_bRecordsDirty = 1;
 }
 
