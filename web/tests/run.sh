@@ -9,9 +9,11 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 out=${1:-build/web}
 site=$(web/build.sh "$out")
-if [ ! -d web/tests/node_modules/playwright-core ] ||
-    ! cmp -s web/tests/package-lock.json web/tests/node_modules/.package-lock.json 2>/dev/null; then
-    (cd web/tests && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+# Installed again only when the lock file changed since (the copy beside
+# the packages says which lock they were installed from).
+if ! cmp -s web/tests/package-lock.json web/tests/node_modules/.installed-from-lock 2>/dev/null; then
+    (cd web/tests && npm ci --no-audit --no-fund --loglevel=error >/dev/null &&
+        cp package-lock.json node_modules/.installed-from-lock)
 fi
 cd web/tests
 VD_SITE=$site node --test game.test.mjs
