@@ -257,19 +257,27 @@ describe('the solver', () => {
 
 describe('records', () => {
     test('kept across a reload, and two tabs keep both their records', async () => {
+        // Both tabs solve map 1 at the start; then the first one map 4, the
+        // second one map 3.
         const context = await browser.newContext();
         const first = await game(context);
-        await first.waitForFunction(() => window.vdPage.beeps.length > 0, null, {timeout: 20000});
         const second = await game(context);
-        await selectMap(second, 3);
-        await second.waitForFunction(() => window.vdPage.beeps.length > 0, null, {timeout: 20000});
+        const beeps = page => page.evaluate(() => window.vdPage.beeps.length);
+        for (const [page, n] of [[first, 4], [second, 3]]) {
+            await page.waitForFunction(() => window.vdPage.beeps.length > 0, null, {timeout: 20000});
+            await selectMap(page, n);
+            await page.waitForFunction(() => window.vdPage.beeps.length > 1, null, {timeout: 20000});
+            assert.equal(await beeps(page), 2);
+        }
 
         // Each tab stores its records when it is hidden: the second does not
         // lose the first one's, though it never read them.
         await first.evaluate(() => window.vdPage.writeBack());
+        assert.doesNotMatch(await stored(second), /M3\r\n/);
         await second.evaluate(() => window.vdPage.writeBack());
         const text = await stored(second);
         assert.match(text, /M1\r\n\[/);
+        assert.match(text, /M4\r\n\[/);
         assert.match(text, /M3\r\n\[/);
 
         // A reload reads them back: map 3 has its solver record at once, and
