@@ -2,7 +2,7 @@
 // headers that make the page cross-origin isolated (the solver's thread needs
 // shared memory), and gzip for browsers that ask for it.
 //
-//   node web/serve.mjs SITE_DIR [PORT]     PORT 0 or none: a free port
+//   node web/serve.mjs SITE_DIR [PORT] [--plain]     PORT 0 or none: a free port
 //
 // Prints "http://127.0.0.1:PORT/" on its first line once it listens.
 import {createServer} from 'node:http';
@@ -10,8 +10,12 @@ import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-const root = resolve(process.argv[2] || '.');
-const port = Number(process.argv[3] || 0);
+const args = process.argv.slice(2).filter(a => !a.startsWith('--'));
+const root = resolve(args[0] || '.');
+const port = Number(args[1] || 0);
+// --plain: no isolation headers, as a server that cannot send them (the page
+// then isolates itself through its service worker).
+const plain = process.argv.includes('--plain');
 const TYPES = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
     '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png', '.xpm': 'image/x-xpixmap',
@@ -20,7 +24,7 @@ const TYPES = {
 const gzipped = new Map(); // path -> [mtime, bytes]
 
 const server = createServer(async (req, res) => {
-    const headers = {
+    const headers = plain ? {'Cache-Control': 'no-cache'} : {
         'Cross-Origin-Opener-Policy': 'same-origin',
         'Cross-Origin-Embedder-Policy': 'require-corp',
         'Cross-Origin-Resource-Policy': 'same-origin',

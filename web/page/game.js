@@ -22,7 +22,12 @@
     };
     window.vdPage = page;
 
-    // ---- The module
+    // ---- The module, on a page that can share memory with the solver's thread
+    if (!window.crossOriginIsolated) {
+        if (window.vdIsolating)
+            return; // isolate.js loads the page again, isolated
+        throw new Error('the page is not cross-origin isolated: its server must send the headers of web/README.md');
+    }
     const Module = await VoskelDorrin({
         vdPage: page,
         print: text => console.log(text),

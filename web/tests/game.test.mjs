@@ -423,6 +423,26 @@ describe('the picture', () => {
     }
 });
 
+describe('hosting', () => {
+    test('a server without the isolation headers: the page isolates itself once and plays', async () => {
+        const plain = await startServer(undefined, ['--plain']);
+        try {
+            const page = await openGame(await browser.newContext(), plain.url);
+            pages.push(page);
+            assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
+            await page.waitForFunction(() => window.vdPage.beeps.length > 0, null, {timeout: 20000});
+            await press(page, 'ArrowUp');
+            assert.deepEqual(await commandState(page, ID.ONE_STEP), {enabled: true, checked: false});
+            // Loaded again, it is isolated at once, under its worker.
+            await page.reload();
+            await ready(page);
+            assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
+        } finally {
+            plain.stop();
+        }
+    });
+});
+
 describe('the frame', () => {
     test('the menu has every item of the desktop\'s, the toolbar its tooltips', async () => {
         const page = await game();

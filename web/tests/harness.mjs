@@ -11,8 +11,8 @@ import {chromium} from 'playwright-core';
 export const REPO = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const SITE = process.env.VD_SITE || join(REPO, 'build', 'web', 'site');
 
-export async function startServer(site = SITE) {
-    const server = spawn(process.execPath, [join(REPO, 'web', 'serve.mjs'), site, '0'],
+export async function startServer(site = SITE, extra = []) {
+    const server = spawn(process.execPath, [join(REPO, 'web', 'serve.mjs'), site || SITE, '0', ...extra],
                          {stdio: ['ignore', 'pipe', 'inherit']});
     const url = await new Promise((resolve, reject) => {
         let out = '';
