@@ -28,11 +28,11 @@ struct CNamedVariant {
 
 const CNamedVariant PLAIN{"plain", CSolverVariant::Plain()};
 const CNamedVariant REGION_TREE{"region-tree", CSolverVariant::RegionTree()};
-const CNamedVariant ROW_BITS{"row-bits", CSolverVariant::Fast()};
+const CNamedVariant ROW_BITS{"row-bits", CSolverVariant::OneCore()};
 // The game's form as the game runs it on a machine of five cores or more: with
 // helper threads expanding states ahead of the search.
 const CNamedVariant ROW_BITS_HELPERS{"row-bits-helpers",
-                                     CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS)};
+                                     CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS)};
 
 struct CBenchCase {
     int nMap;

@@ -9,6 +9,7 @@
 #include "solver/SolverSearch.h"
 #include "solver/SolverStatus.h"
 #include "solver/SolverThread.h"
+#include "solver/UsableCores.h"
 
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -68,22 +70,51 @@ bool ParseNumber(const char* psz, long nMin, long nMax, int& n)
     return true;
 }
 
+// A map's pushes on one line, each as "x0,y0,x1,y1".
+std::string PushListText(const CPushList& pushes)
+{
+    std::string text;
+    for (const auto& p : pushes) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, " %d,%d,%d,%d", p->x0, p->y0, p->x1, p->y1);
+        text += entry;
+    }
+    return text;
+}
+
+// The order in which SolveAll starts the maps' searches: the longest first,
+// as far as a search's length can be told before it runs (the keys it may
+// commit, then its boxes), so that no long one is left to run alone at the
+// end while the other cores idle.
+std::vector<int> LongestFirst(const std::vector<CSolverInput>& inputs)
+{
+    std::vector<uint32_t> keys(inputs.size());
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        CSolverSearch probe(inputs[i], CSolverVariant::OneCore());
+        probe.FloodKeeperRegion();
+        keys[i] = probe.KeysAtMost();
+    }
+    std::vector<int> order(inputs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return keys[a] != keys[b] ? keys[a] > keys[b] : inputs[a].nBoxes > inputs[b].nBoxes;
+    });
+    return order;
+}
+
 // Every map, nJobs searches at a time, each on one core (no helpers: the
 // other cores have searches of their own). The lines come out in map order,
 // each as soon as its map and every map before it are done, so that the
 // output is the same whatever the number of jobs (but for the times).
-int SolveAll(int nJobs)
+// bPushLists: each line carries the map's push list too.
+int SolveAll(int nJobs, bool bPushLists)
 {
     // The positions are taken one after another; only the searches run side by side.
     std::vector<CSolverInput> inputs;
     for (int n = 1; n <= MAP_COUNT; ++n)
         inputs.push_back(LoadedPosition(n));
-    // The searches start with the maps of most boxes, whose searches tend to
-    // be the longest, so that no long one is left to run alone at the end.
-    std::vector<int> order(MAP_COUNT);
-    for (int i = 0; i < MAP_COUNT; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return inputs[a].nBoxes > inputs[b].nBoxes; });
+    const std::vector<int> order = LongestFirst(inputs);
     std::vector<CSolveResult> results(MAP_COUNT);
     std::vector<bool> done(MAP_COUNT, false);
     std::mutex mutex;
@@ -92,7 +123,7 @@ int SolveAll(int nJobs)
     auto work = [&] {
         for (int k = nNext++; k < MAP_COUNT; k = nNext++) {
             const int i = order[k];
-            CSolveResult r = SolvePosition(inputs[i], CSolverVariant::Fast());
+            CSolveResult r = SolvePosition(inputs[i], CSolverVariant::OneCore());
             std::lock_guard<std::mutex> lock(mutex);
             results[i] = std::move(r);
             done[i] = true;
@@ -110,8 +141,9 @@ int SolveAll(int nJobs)
             cvDone.wait(lock, [&] { return done[i]; });
         }
         const CSolveResult& r = results[i];
-        std::printf("map %d status %s states %u pushes %zu seconds %.3f\n", i + 1, SolverStatusName(r.nStatus),
-                    r.nStates, r.pushes.size(), r.seconds);
+        const std::string list = bPushLists ? " list" + PushListText(r.pushes) : std::string();
+        std::printf("map %d status %s states %u pushes %zu%s seconds %.3f\n", i + 1, SolverStatusName(r.nStatus),
+                    r.nStates, r.pushes.size(), list.c_str(), r.seconds);
         std::fflush(stdout);
         total += r.seconds;
     }
@@ -156,9 +188,12 @@ int ShowResident(int nMap)
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: voskel-cli solve N [--resident | --helpers H] | --all [--jobs J]\n"
-                 "       N from 1 to %d; H from 0 to %d, by default as the game has them (one a core to\n"
-                 "       spare); J from 1, by default the machine's cores\n",
+                 "usage: voskel-cli solve N | --all [--jobs J] [--push-lists]\n"
+                 "       N from 1 to %d; J from 1, by default one job a core this process may use;\n"
+                 "       --push-lists: each map's pushes on its line, as x0,y0,x1,y1\n"
+                 "measurement flags (for timing the solver, not for play):\n"
+                 "       voskel-cli solve N --helpers H   H helper threads, 0 to %d (default: as the game)\n"
+                 "       voskel-cli solve N --resident    the game's resident size around three searches\n",
                  MAP_COUNT, CSolverVariant::MAX_HELPERS);
     return 2;
 }
@@ -168,14 +203,19 @@ int Usage()
 int CliSolve(int argc, char** argv)
 {
     if (argc >= 1 && std::strcmp(argv[0], "--all") == 0) {
-        int nJobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        if (argc == 3 && std::strcmp(argv[1], "--jobs") == 0) {
-            if (!ParseNumber(argv[2], 1, 1024, nJobs))
+        int nJobs = UsableCores();
+        bool bPushLists = false;
+        for (int a = 1; a < argc; ++a) {
+            if (std::strcmp(argv[a], "--jobs") == 0 && a + 1 < argc) {
+                if (!ParseNumber(argv[++a], 1, 1024, nJobs))
+                    return Usage();
+            } else if (std::strcmp(argv[a], "--push-lists") == 0) {
+                bPushLists = true;
+            } else {
                 return Usage();
-        } else if (argc != 1) {
-            return Usage();
+            }
         }
-        return SolveAll(nJobs);
+        return SolveAll(nJobs, bPushLists);
     }
     int nMap = 0;
     if (argc < 1 || argc > 3 || !ParseNumber(argv[0], 1, MAP_COUNT, nMap))
@@ -184,12 +224,12 @@ int CliSolve(int argc, char** argv)
         return std::strcmp(argv[1], "--resident") == 0 ? ShowResident(nMap) : Usage();
     // One map as the game searches it, with helpers on the cores to spare,
     // or with as many as asked (none for a count of instructions).
-    CSolverVariant variant = CSolverVariant::FastOnSpareCores();
+    CSolverVariant variant = CSolverVariant::OnSpareCores();
     if (argc == 3) {
         int nHelpers = 0;
         if (std::strcmp(argv[1], "--helpers") != 0 || !ParseNumber(argv[2], 0, CSolverVariant::MAX_HELPERS, nHelpers))
             return Usage();
-        variant = CSolverVariant::Fast().WithHelpers(nHelpers);
+        variant = CSolverVariant::OneCore().WithHelpers(nHelpers);
     }
     const CSolveResult r = SolvePosition(LoadedPosition(nMap), variant);
     std::printf("map %d\nstatus %s\nstates %u\npushes %zu\n", nMap, SolverStatusName(r.nStatus), r.nStates,

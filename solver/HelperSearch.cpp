@@ -18,10 +18,7 @@
 #include "solver/RowBitsBatch.h"
 #include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
+#include "solver/UsableCores.h"
 
 #include <algorithm>
 #include <atomic>
@@ -72,25 +69,12 @@ constexpr uint32_t Tag(uint32_t nChunk, uint32_t nOwner)
     return nChunk * 4 + nOwner;
 }
 
-// The cores this process may run on: those of its affinity mask where the
-// system tells them, as a process pinned to fewer cores than the machine has
-// gains nothing from helpers beyond them.
-int UsableCores()
-{
-#if defined(__linux__)
-    cpu_set_t cpus;
-    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
-        return CPU_COUNT(&cpus);
-#endif
-    return static_cast<int>(std::thread::hardware_concurrency());
-}
-
 } // namespace
 
-CSolverVariant CSolverVariant::FastOnSpareCores()
+CSolverVariant CSolverVariant::OnSpareCores()
 {
     const int nSpare = UsableCores() - 1;
-    return Fast().WithHelpers(nSpare >= 2 ? std::min(nSpare, MAX_HELPERS) : 0);
+    return OneCore().WithHelpers(nSpare >= 2 ? std::min(nSpare, MAX_HELPERS) : 0);
 }
 
 struct CSolverSearch::CAheadRing {

@@ -151,11 +151,11 @@ TEST(SolverHelpers, SameSearchesAsWithoutHelpers)
     };
     for (const auto& [name, input] : cases) {
         SCOPED_TRACE(name);
-        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
         ASSERT_GT(alone.nStates, 2 * CSolverSearch::HELPERS_FROM) << "too short for helpers";
         for (int nHelpers : {1, 2, CSolverVariant::MAX_HELPERS}) {
             SCOPED_TRACE(std::to_string(nHelpers) + " helpers");
-            ExpectSame(SearchWhole(input, CSolverVariant::Fast().WithHelpers(nHelpers)), alone);
+            ExpectSame(SearchWhole(input, CSolverVariant::OneCore().WithHelpers(nHelpers)), alone);
         }
     }
 }
@@ -167,14 +167,14 @@ TEST(SolverHelpers, SameSearchesWhenTheSearchTakesChunksBack)
     // such a helper still holds it. With the helpers starved of time, some
     // hold their slots for many chunks.
     CFakePlatform platform;
-    CSolverVariant impatient = CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS);
+    CSolverVariant impatient = CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS);
     impatient.nTakeBackMicroseconds = 0;
     // Which chunks are taken back is up to the scheduler: the starved
     // searches run a few times over.
     for (int nMap : {6, 20}) {
         SCOPED_TRACE("map " + std::to_string(nMap));
         const CSolverInput input = CatalogueInput(nMap);
-        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
         for (int nRound = 0; nRound < 4; ++nRound) {
             const bool bStarved = nRound > 0;
             SCOPED_TRACE(bStarved ? "helpers starved" : "helpers running");
@@ -201,10 +201,10 @@ TEST(SolverHelpers, SameSearchWhenMemoryForHelpersRunsOut)
     // (The sanitizers' own mappings would not fit under such a cap.)
     CFakePlatform platform;
     const CSolverInput input = CatalogueInput(20);
-    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
     for (long nRoomKiB : {16L, 4096L}) {
         SCOPED_TRACE(std::to_string(nRoomKiB) + " KiB to spare");
-        CSolverSearch search(input, CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS));
+        CSolverSearch search(input, CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS));
         ASSERT_TRUE(search.InitSolver());
         long nPages = 0;
         FILE* f = std::fopen("/proc/self/statm", "r");
@@ -230,8 +230,8 @@ TEST(SolverHelpers, AStopAtAnyMomentLeavesAPrefixThatTheSearchGoesOnFrom)
     // ends as the whole search did.
     CFakePlatform platform;
     const CSolverInput input = CatalogueInput(20);
-    const CSolverVariant helped = CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS);
-    const CFinishedSearch whole = SearchWhole(input, CSolverVariant::Fast());
+    const CSolverVariant helped = CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS);
+    const CFinishedSearch whole = SearchWhole(input, CSolverVariant::OneCore());
     int nStoppedMidway = 0;
     for (int nMicroseconds = 0; nMicroseconds <= 30000; nMicroseconds += 3000) {
         SCOPED_TRACE(std::to_string(nMicroseconds) + " us");

@@ -223,7 +223,7 @@ TEST(SolverSearch, AStopMidwayLeavesTheStatesOfTheWholeSearchUpToSomePoint)
     // search's first states, each with its link, and a cursor no further
     // than them.
     CFakePlatform platform;
-    for (const CSolverVariant& variant : {CSolverVariant::Fast(), CSolverVariant::RegionTree()}) {
+    for (const CSolverVariant& variant : {CSolverVariant::OneCore(), CSolverVariant::RegionTree()}) {
         SCOPED_TRACE(VariantName(variant));
         CSolverSearch whole(CatalogueInput(20), variant);
         ASSERT_TRUE(whole.InitSolver());

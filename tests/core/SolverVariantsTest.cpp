@@ -79,7 +79,7 @@ TEST(SolverVariants, SameFullPoolsInBothIndexedFormsOnTheLargerMaps)
         SCOPED_TRACE(nMap);
         const CSolverInput input = CatalogueInput(nMap);
         CSolverSearch tree(input, CSolverVariant::RegionTree());
-        CSolverSearch fast(input, CSolverVariant::Fast());
+        CSolverSearch fast(input, CSolverVariant::OneCore());
         ASSERT_TRUE(tree.InitSolver());
         ASSERT_TRUE(fast.InitSolver());
         EXPECT_EQ(fast.SearchPushes(RunCommand()), tree.SearchPushes(RunCommand()));
