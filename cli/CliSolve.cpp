@@ -30,6 +30,7 @@ namespace {
 struct CSolveResult {
     int32_t nStatus = SOLVER_STOPPED;
     uint32_t nStates = 0; // committed, the first included
+    uint32_t nExpanded = 0;
     CPushList pushes;
     double seconds = 0;
 };
@@ -43,13 +44,13 @@ CSolverInput LoadedPosition(int nMap)
     return TakeSolverInput(board);
 }
 
-CSolveResult SolvePosition(const CSolverInput& input, CSolverVariant variant)
+CSolveResult SolvePosition(const CSolverInput& input, CSolverVariant variant, uint32_t nMaxStates = SOLVER_MAX_STATES)
 {
     CSolveResult result;
     CSolverCommand command;
     command.store(SOLVER_CMD_RUN);
     const auto start = std::chrono::steady_clock::now();
-    CSolverSearch search(input, variant);
+    CSolverSearch search(input, variant, nMaxStates);
     const bool bPool = search.InitSolver();
     const ESearchEnd end = bPool ? search.SearchPushes(command) : ESearchEnd::NO_MEMORY;
     if (end == ESearchEnd::SOLVED)
@@ -57,6 +58,7 @@ CSolveResult SolvePosition(const CSolverInput& input, CSolverVariant variant)
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.nStatus = SolverStatusFor(end);
     result.nStates = search.StateCount();
+    result.nExpanded = search.CursorSlot();
     return result;
 }
 
@@ -82,25 +84,18 @@ std::string PushListText(const CPushList& pushes)
     return text;
 }
 
-// The order in which SolveAll starts the maps' searches: the longest first,
-// as far as a search's length can be told before it runs (the keys it may
-// commit, then its boxes), so that no long one is left to run alone at the
-// end while the other cores idle.
-std::vector<int> LongestFirst(const std::vector<CSolverInput>& inputs)
+// Runs task(0) to task(nTasks - 1) on nJobs threads, in that order.
+template <class Task> void RunSideBySide(int nJobs, int nTasks, Task task)
 {
-    std::vector<uint32_t> keys(inputs.size());
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        CSolverSearch probe(inputs[i], CSolverVariant::OneCore());
-        probe.FloodKeeperRegion();
-        keys[i] = probe.KeysAtMost();
-    }
-    std::vector<int> order(inputs.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return keys[a] != keys[b] ? keys[a] > keys[b] : inputs[a].nBoxes > inputs[b].nBoxes;
-    });
-    return order;
+    std::atomic<int> nNext{0};
+    std::vector<std::thread> workers;
+    for (int j = 0; j < std::min(nJobs, nTasks); ++j)
+        workers.emplace_back([&] {
+            for (int k = nNext++; k < nTasks; k = nNext++)
+                task(k);
+        });
+    for (std::thread& t : workers)
+        t.join();
 }
 
 // Every map, nJobs searches at a time, each on one core (no helpers: the
@@ -108,31 +103,53 @@ std::vector<int> LongestFirst(const std::vector<CSolverInput>& inputs)
 // each as soon as its map and every map before it are done, so that the
 // output is the same whatever the number of jobs (but for the times).
 // bPushLists: each line carries the map's push list too.
+//
+// The longest searches start first, so that no long one is left to run
+// alone at the end while the other cores idle. How long a search will be
+// shows in its beginning: every map is first searched up to PROBE_STATES
+// states, which is the whole search of most maps; the others then run in
+// full, those that had expanded the fewest states when their probe's pool
+// filled (the fastest to grow) first.
 int SolveAll(int nJobs, bool bPushLists)
 {
+    constexpr uint32_t PROBE_STATES = 4096;
     // The positions are taken one after another; only the searches run side by side.
     std::vector<CSolverInput> inputs;
     for (int n = 1; n <= MAP_COUNT; ++n)
         inputs.push_back(LoadedPosition(n));
-    const std::vector<int> order = LongestFirst(inputs);
     std::vector<CSolveResult> results(MAP_COUNT);
     std::vector<bool> done(MAP_COUNT, false);
     std::mutex mutex;
     std::condition_variable cvDone;
-    std::atomic<int> nNext{0};
-    auto work = [&] {
-        for (int k = nNext++; k < MAP_COUNT; k = nNext++) {
-            const int i = order[k];
-            CSolveResult r = SolvePosition(inputs[i], CSolverVariant::OneCore());
-            std::lock_guard<std::mutex> lock(mutex);
-            results[i] = std::move(r);
-            done[i] = true;
-            cvDone.notify_all();
-        }
+    auto finish = [&](int i, CSolveResult r) {
+        std::lock_guard<std::mutex> lock(mutex);
+        results[i] = std::move(r);
+        done[i] = true;
+        cvDone.notify_all();
     };
-    std::vector<std::thread> workers;
-    for (int j = 0; j < nJobs; ++j)
-        workers.emplace_back(work);
+
+    std::thread searches([&] {
+        std::vector<CSolveResult> probes(MAP_COUNT);
+        RunSideBySide(nJobs, MAP_COUNT, [&](int i) {
+            CSolveResult r = SolvePosition(inputs[i], CSolverVariant::OneCore(), PROBE_STATES);
+            if (r.nStatus != SOLVER_GAVE_UP)
+                finish(i, std::move(r));
+            else
+                probes[i] = std::move(r);
+        });
+        std::vector<int> longestFirst;
+        for (int i = 0; i < MAP_COUNT; ++i)
+            if (probes[i].nStatus == SOLVER_GAVE_UP)
+                longestFirst.push_back(i);
+        std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                         [&](int a, int b) { return probes[a].nExpanded < probes[b].nExpanded; });
+        RunSideBySide(nJobs, static_cast<int>(longestFirst.size()), [&](int k) {
+            const int i = longestFirst[k];
+            CSolveResult r = SolvePosition(inputs[i], CSolverVariant::OneCore());
+            r.seconds += probes[i].seconds;
+            finish(i, std::move(r));
+        });
+    });
 
     double total = 0;
     for (int i = 0; i < MAP_COUNT; ++i) {
@@ -147,8 +164,7 @@ int SolveAll(int nJobs, bool bPushLists)
         std::fflush(stdout);
         total += r.seconds;
     }
-    for (std::thread& t : workers)
-        t.join();
+    searches.join();
     std::printf("total seconds %.3f\n", total);
     return 0;
 }
