@@ -52,7 +52,7 @@ inline void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, int nCandida
     }
     // The hashes once every key is written: a word read straight after
     // the bytes in it were written one by one waits for them all.
-    for (int i = 0; i < nCandidates && m_variant.bHashIndex; ++i) {
+    for (int i = 0; i < nCandidates && m_bHashIndex; ++i) {
         batch.hashes[i] = m_index.HashOf(pKeys + i * nStateSize);
         if (bFetchSlots)
             m_index.FetchSlot(batch.hashes[i]);

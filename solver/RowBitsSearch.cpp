@@ -102,7 +102,7 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
     CRowBitsBatch ring[BATCHES];
     for (int b = 0; b < BATCHES; ++b)
         ring[b].pKeys = m_pBatch.get() + b * BatchBytes();
-    const bool bIndex = m_variant.bHashIndex;
+    const bool bIndex = m_bHashIndex;
     int nOldest = 0, nQueued = 0;
     uint32_t nNextParent = m_nCursor;
     bool bStopped = false;

@@ -40,7 +40,6 @@ CSolverSearch::CSolverSearch(const CSolverInput& input, CSolverVariant variant, 
 void CSolverSearch::BuildTables()
 {
     std::fill(std::begin(m_indexOfCell), std::end(m_indexOfCell), int16_t(-1));
-    std::fill(std::begin(m_fastEmpty), std::end(m_fastEmpty), GRID_WALL);
     for (int y = 1; y <= m_nRows - 2; ++y) {
         for (int x = 1; x <= m_nCols - 2; ++x) {
             const int i = IndexOf(x, y);
@@ -53,10 +52,8 @@ void CSolverSearch::BuildTables()
             m_bTarget[i] = floor == CELL_TARGET;
             m_colOfIndex[i] = static_cast<uint8_t>(x);
             m_rowOfIndex[i] = static_cast<uint8_t>(y);
-            if (m_bOpen[c]) {
-                m_fastEmpty[c] = 0;
+            if (m_bOpen[c])
                 m_openBits.Set(x, y);
-            }
             if (m_packed.Packs()) {
                 m_packedOfIndex[i] = m_packed.Bit(x, y);
                 m_packedPosOfIndex[i] = static_cast<uint8_t>(m_packed.Pos(x, y));
@@ -74,7 +71,7 @@ void CSolverSearch::BuildTables()
 bool CSolverSearch::InitSolver()
 {
     ReleasePool();
-    if (m_variant.RegionFlood() && !m_pBatch) {
+    if (!m_pBatch) {
         m_pBatch.reset(new (std::nothrow) uint8_t[BATCHES * BatchBytes()]);
         if (!m_pBatch)
             return false;
@@ -118,7 +115,7 @@ bool CSolverSearch::InitSolver()
     }
     m_pCollectOneWord = m_packed.Packs() && m_nEdgeSeeds == 0 ? OneWordCollectorFor(m_packed.Stride()) : nullptr;
 
-    if (m_variant.bHashIndex) {
+    if (m_bHashIndex) {
         // Every slot of the table is as likely to be written as any other,
         // so its pages are made resident at once rather than one fault at a
         // time; a small map has a small table.
@@ -222,61 +219,5 @@ ESearchEnd CSolverSearch::SearchPushes(const CSolverCommand& command, uint32_t n
         m_nCursor = m_nNext;
         return ESearchEnd::NO_SOLUTION;
     }
-    switch (m_variant.eRegion) {
-    case ERegionForm::ROW_BITS: return SearchRowBits(command, nStops, true);
-    case ERegionForm::TREE: return SearchFast(command, nStops);
-    case ERegionForm::SWEEPS: break;
-    }
-    return SearchPlain(command, nStops);
-}
-
-ESearchEnd CSolverSearch::SearchPlain(const CSolverCommand& command, uint32_t nStops)
-{
-    // Push by push on the work grid: mark the push, flood, write the
-    // candidate, and rebuild the grid before the next direction is tried.
-    char* g = GridCells();
-    for (; m_nCursor < m_nNext; ++m_nCursor) {
-        if (command.StoppedSince(nStops))
-            break;
-        const uint8_t* pParent = State(m_nCursor);
-        RebuildSolverGrid(pParent);
-        bool bDirty = false;
-        for (int k = 0; k < m_nBoxes; ++k) {
-            const int nBoxCell = m_cellOfIndex[pParent[k]];
-            for (const CDirection& d : DIRECTIONS) {
-                if (command.StoppedSince(nStops))
-                    return ESearchEnd::STOPPED;
-                if (bDirty) {
-                    RebuildSolverGrid(pParent);
-                    bDirty = false;
-                }
-                const int step = d.dx * GRID_ROWS + d.dy;
-                const int nTo = nBoxCell + step;
-                const int nKeeper = nBoxCell - step;
-                // No box onto a wall, a dead square or another box, nor off
-                // the interior; the keeper must reach the cell behind it.
-                if (!m_bBoxMayGo[nTo] || g[nTo] == CELL_BOX)
-                    continue;
-                if (g[nKeeper] != GRID_REGION || m_indexOfCell[nKeeper] < 0)
-                    continue;
-
-                g[nTo] = CELL_BOX;
-                g[nBoxCell] = GRID_PUSHED;
-                g[nKeeper] = GRID_PUSHED;
-                bDirty = true;
-                WriteChildState();
-
-                if (m_variant.bHashIndex ? m_index.FindOrAdd(m_nNext) : IsKnownByScan())
-                    continue;
-                const bool bGoal = IsGoal(State(m_nNext));
-                ++m_nNext;
-                // A full pool ends the search even when its last state is a goal.
-                if (m_nNext == m_nMaxStates)
-                    return ESearchEnd::POOL_FULL;
-                if (bGoal)
-                    return ESearchEnd::SOLVED;
-            }
-        }
-    }
-    return m_nCursor == m_nNext ? ESearchEnd::NO_SOLUTION : ESearchEnd::STOPPED;
+    return SearchForm(command, nStops);
 }

@@ -41,26 +41,18 @@
 #include <cstring>
 #include <memory>
 
-// How the search finds keeper regions.
-enum class ERegionForm {
-    SWEEPS,   // alternating full sweeps of the work grid, per push
-    TREE,     // one depth-first flood per expanded state, with its tree
-    ROW_BITS, // one word per row, shifts and masks
-};
-
+// How the game's search runs: alone, or with helper threads.
 struct CSolverVariant {
-    bool bHashIndex = true; // duplicate test through the hash index, else a pass over the pool
-    ERegionForm eRegion = ERegionForm::ROW_BITS;
     // Threads besides the search's own that expand states ahead of it, once
-    // a search has grown long enough to pay for them (the row-bits form on
-    // a map that fits one word; else none are started), up to MAX_HELPERS.
+    // a search has grown long enough to pay for them (on a map that fits one
+    // word; else none are started), up to MAX_HELPERS.
     int nHelpers = 0;
     // How long the search waits for a helper to expand a state before it
     // takes the rest of the helper's chunk back: a helper the system has
     // stopped running may not run again for milliseconds.
     int nTakeBackMicroseconds = 50;
 
-    static CSolverVariant OneCore() { return {true, ERegionForm::ROW_BITS}; }
+    static CSolverVariant OneCore() { return {}; }
     // The game's form with a helper on each core this machine has to spare,
     // up to MAX_HELPERS, and none with one spare core only: a single helper
     // cannot keep up with the search it serves, which then mostly waits.
@@ -72,10 +64,6 @@ struct CSolverVariant {
         return v;
     }
     static constexpr int MAX_HELPERS = 4;
-    static CSolverVariant RegionTree() { return {true, ERegionForm::TREE}; }
-    static CSolverVariant Plain() { return {false, ERegionForm::SWEEPS}; }
-    // The work-grid floods visit the region's cells only, else full sweeps.
-    bool RegionFlood() const { return eRegion != ERegionForm::SWEEPS; }
 };
 
 // How a search ended.
@@ -91,7 +79,6 @@ enum class ESearchEnd {
 // The grid's cell values besides 0 (free or not reached) and '#' (a box).
 constexpr char GRID_REGION = '^'; // the keeper region of the state on the grid
 constexpr char GRID_PUSHED = '%'; // the keeper region after a tentative push
-constexpr char GRID_WALL = '+';   // the region-tree variant's own grid: never entered
 
 class CSolverSearch {
 public:
@@ -102,6 +89,7 @@ public:
                            uint32_t nMaxStates = SOLVER_MAX_STATES, char (*pGrid)[GRID_ROWS] = nullptr);
     CSolverSearch(const CSolverSearch&) = delete;
     CSolverSearch& operator=(const CSolverSearch&) = delete;
+    virtual ~CSolverSearch() = default;
 
     // Maps the pool (and the index) and writes the first state from the
     // object layer on the grid. Leaves the grid holding the first state's boxes
@@ -109,13 +97,9 @@ public:
     bool InitSolver();
 
     // Spreads '^' from the '^' cells on the grid over the keeper's region.
-    void FloodKeeperRegion();
+    virtual void FloodKeeperRegion() { FloodFromMarks(GRID_REGION); }
     // Decodes a state onto the grid and floods its keeper region.
     void RebuildSolverGrid(const uint8_t* pState);
-    // After a tentative push was marked on the grid (box's new cell '#', the
-    // cell it left and the keeper's cell '%'): floods the new region with '%'
-    // and writes the candidate into the next free slot, linked to the cursor.
-    void WriteChildState();
 
     // Expands states in pool order until a goal is committed, the queue runs
     // empty, the pool fills up or command has been stopped since its stop
@@ -162,7 +146,15 @@ public:
     uint8_t m_nLastRow = 0;
     uint8_t m_nInnerRows = 0;
 
-private:
+protected:
+    // The search's own loop, once the first state is known not to be a goal
+    // and the keeper to stand inside: the game's is the row-bits loop; the
+    // reference forms that tests and benchmarks hold it to have theirs.
+    virtual ESearchEnd SearchForm(const CSolverCommand& command, uint32_t nStops)
+    {
+        return SearchRowBits(command, nStops, true);
+    }
+
     // Cells are numbered x * GRID_ROWS + y, the layers' own byte order, so
     // that the four neighbours are +GRID_ROWS, -1, -GRID_ROWS and +1 away.
     static int CellOf(int x, int y) { return x * GRID_ROWS + y; }
@@ -172,12 +164,12 @@ private:
     void BuildTables();
     bool IsGoal(const uint8_t* pState) const;
     void SetLink(uint8_t* pState, int64_t nSlot);
+    // The duplicate test by a pass over every committed key, for the
+    // reference forms that have no index (m_bHashIndex false).
     bool IsKnownByScan() const;
-    ESearchEnd SearchPlain(const CSolverCommand& command, uint32_t nStops);
 
-    // Floods on the work grid: alternating sweeps, or from the marked cells
-    // over the region's cells only.
-    void SweepFlood(char mark);
+    // Spreads mark on the work grid from the marked cells over the region's
+    // cells only, each visited once.
     void FloodFromMarks(char mark);
 
     uint32_t KeyBound() const;
@@ -195,12 +187,6 @@ private:
             std::memcpy(pTo, pFrom, nKeySize);
     }
 
-    // The region-tree variant's batched search (solver/FastSearch.cpp): each
-    // expanded state is decoded once, tentative pushes leave it alone. The
-    // row-bits variant has a loop of its own, below; both commit through
-    // CommitCandidates (solver/SearchCommit.h).
-    ESearchEnd SearchFast(const CSolverCommand& command, uint32_t nStops);
-    void WriteChildFast(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate);
     // Looks the candidates of one expanded state (slot nParent), held in
     // pBatch a state's size apart, up in order, by the index (hashes: their
     // keys' hashes) or by a pass over the pool, and commits the new ones.
@@ -208,23 +194,10 @@ private:
     bool CommitCandidates(const uint8_t* pBatch, uint32_t nParent, int nCandidates, const uint64_t* hashes,
                           const bool* goals, ESearchEnd& end);
     // The batch memory holds this many expanded states' candidates: the
-    // row-bits search keeps that many in flight, the region-tree one uses
-    // the first. Each batch ends in KEY_SPARE bytes of its own, so that a
+    // row-bits search keeps that many in flight. Each batch ends in KEY_SPARE bytes of its own, so that a
     // key copied as one block never reaches into the next batch.
     static constexpr int BATCHES = 3;
     size_t BatchBytes() const { return 4 * m_nStateSize * std::max(m_nBoxes, 1) + KEY_SPARE; }
-
-    // The region-tree variant (solver/ChildRegion.cpp) works on a grid of its
-    // own in which walls and the map's edge are marked too.
-    void ExpandFast(const uint8_t* pState);
-    void RegionTree(int nRoot);
-    void RegionTreeVisit(int v);
-    void RegionFlood(int nSeed);
-    int LastIndexAfterPush(int nFrom, int nTo, int nKeeper);
-    int LastIndexOfRegionWithout(int nTo, int nFrom) const;
-    int LastIndexOfFreedPockets(int nFrom, int nTo);
-    int LastIndexByFlood(int nFrom, int nTo, int nKeeper);
-    uint32_t NextStamp();
 
     // The row-bits variant (solver/RowBitsRegion.cpp).
     void ExpandRowBits(const uint8_t* pState);
@@ -305,6 +278,7 @@ private:
     OneWordCollector m_pCollectOneWord = nullptr;
 
     CSolverVariant m_variant;
+    bool m_bHashIndex = true; // the duplicate test through the index, else by IsKnownByScan
     char m_floor[GRID_COLS][GRID_ROWS] = {};
     char m_ownGrid[GRID_COLS][GRID_ROWS] = {};
     char (*m_grid)[GRID_ROWS];
@@ -339,29 +313,6 @@ private:
     uint16_t m_edgeSeeds[MAP_CELLS] = {};
     int m_nEdgeSeeds = 0;
 
-    // The region-tree variant's grid: GRID_WALL on every cell the keeper may not
-    // enter whatever the boxes do, else 0, '#' or '^' as on the work grid.
-    char m_fast[MAP_CELLS] = {};
-    char m_fastEmpty[MAP_CELLS] = {};
-
-    // The region on that grid: its largest interior index and, when it
-    // was flooded depth first from one cell (always, but for a keeper mark
-    // left on the map's edge), its tree. By cell: place in visiting order,
-    // end of the subtree in that order, earliest place reached from the
-    // subtree by a side edge, tree parent, largest index in the subtree. By
-    // place: the cell's index, the largest index up to it and from it on.
-    int m_nRegionLast = -1;
-    bool m_bRegionTree = false;
-    int m_nRegionCells = 0;
-    int16_t m_disc[MAP_CELLS] = {};
-    int16_t m_subEnd[MAP_CELLS] = {};
-    int16_t m_low[MAP_CELLS] = {};
-    int16_t m_parent[MAP_CELLS] = {};
-    int16_t m_subMax[MAP_CELLS] = {};
-    int16_t m_indexAt[MAP_CELLS] = {};
-    int16_t m_maxBefore[MAP_CELLS] = {};
-    int16_t m_maxFrom[MAP_CELLS + 1] = {};
-
     // The row-bits variant's sets by rows, for the maps and states that the
     // one word below does not take, rows 1 to m_nInnerRows: cells the keeper
     // may stand on, cells a box may be pushed onto; for the state being
@@ -394,9 +345,7 @@ private:
     CPackedCells m_packedOfIndex[MAP_CELLS] = {};
     uint8_t m_packedPosOfIndex[MAP_CELLS] = {}; // each interior index's bit
 
-    // Scratch of the floods: a visit stamp per cell and the cells to visit.
-    uint32_t m_visit[MAP_CELLS] = {};
-    uint32_t m_nStamp = 0;
+    // Scratch of the floods: the cells to visit.
     uint16_t m_queue[MAP_CELLS] = {};
 
     // The candidates of one expanded state, built before any is looked up so

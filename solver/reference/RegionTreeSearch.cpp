@@ -7,28 +7,28 @@
 // them at once. A candidate the index knows costs no more than its key: it is
 // written to the pool only when it is new.
 #include "solver/SearchCommit.h"
-#include "solver/SolverSearch.h"
+#include "solver/reference/ReferenceSearch.h"
 
 #include <cstring>
 
-void CSolverSearch::ExpandFast(const uint8_t* pState)
+void CReferenceSearch::ExpandByTree(const uint8_t* pState)
 {
-    std::memcpy(m_fast, m_fastEmpty, sizeof m_fast);
+    std::memcpy(m_treeGrid, m_treeGridEmpty, sizeof m_treeGrid);
     for (int k = 0; k < m_nBoxes; ++k)
-        m_fast[m_cellOfIndex[pState[k]]] = CELL_BOX;
+        m_treeGrid[m_cellOfIndex[pState[k]]] = CELL_BOX;
     const uint8_t nRegion = pState[m_nBoxes];
     const int nSeed = nRegion < m_nInterior ? m_cellOfIndex[nRegion] : -1;
     // The tree needs a region grown from one free cell.
-    m_bRegionTree = nSeed >= 0 && m_fast[nSeed] == 0 && m_nEdgeSeeds == 0;
+    m_bRegionTree = nSeed >= 0 && m_treeGrid[nSeed] == 0 && m_nEdgeSeeds == 0;
     if (nSeed >= 0)
-        m_fast[nSeed] = GRID_REGION;
+        m_treeGrid[nSeed] = GRID_REGION;
     if (m_bRegionTree)
         RegionTree(nSeed);
     else
         RegionFlood(nSeed);
 }
 
-void CSolverSearch::WriteChildFast(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate)
+void CReferenceSearch::WriteChildByTree(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate)
 {
     // The parent's boxes with the pushed one moved to its new index, still
     // ascending: the same bytes a scan of the grid for '#' would give.
@@ -48,18 +48,18 @@ void CSolverSearch::WriteChildFast(const uint8_t* pParent, int nBox, int nTo, in
     pCandidate[m_nBoxes] = static_cast<uint8_t>(nLast);
 }
 
-ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nStops)
+ESearchEnd CReferenceSearch::SearchRegionTree(const CSolverCommand& command, uint32_t nStops)
 {
-    const bool bIndex = m_variant.bHashIndex;
+    const bool bIndex = m_bHashIndex;
     uint64_t hashes[4 * 252];
     bool goals[4 * 252];
-    const char* f = m_fast;
+    const char* f = m_treeGrid;
 
     for (; m_nCursor < m_nNext; ++m_nCursor) {
         if (command.StoppedSince(nStops))
             break;
         const uint8_t* pParent = State(m_nCursor);
-        ExpandFast(pParent);
+        ExpandByTree(pParent);
         int nOnTargets = 0;
         for (int k = 0; k < m_nBoxes; ++k)
             nOnTargets += m_bTarget[pParent[k]];
@@ -84,7 +84,7 @@ ESearchEnd CSolverSearch::SearchFast(const CSolverCommand& command, uint32_t nSt
                     continue;
                 const int nLast = LastIndexAfterPush(nBoxCell, nTo, nKeeper);
                 uint8_t* pCandidate = m_pBatch.get() + nCandidates * m_nStateSize;
-                WriteChildFast(pParent, k, nTo, nLast, pCandidate);
+                WriteChildByTree(pParent, k, nTo, nLast, pCandidate);
                 goals[nCandidates] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[m_indexOfCell[nTo]] == m_nBoxes;
                 if (bIndex) {
                     hashes[nCandidates] = m_index.HashOf(pCandidate);
