@@ -31,6 +31,7 @@ struct CSolveResult {
     int32_t nStatus = SOLVER_STOPPED;
     uint32_t nStates = 0; // committed, the first included
     uint32_t nExpanded = 0;
+    CHelperCounts helpers;
     CPushList pushes;
     double seconds = 0;
 };
@@ -59,6 +60,7 @@ CSolveResult SolvePosition(const CSolverInput& input, CSolverVariant variant, ui
     result.nStatus = SolverStatusFor(end);
     result.nStates = search.StateCount();
     result.nExpanded = search.CursorSlot();
+    result.helpers = search.HelperCounts();
     return result;
 }
 
@@ -248,6 +250,14 @@ int CliSolve(int argc, char** argv)
         variant = CSolverVariant::OneCore().WithHelpers(nHelpers);
     }
     const CSolveResult r = SolvePosition(LoadedPosition(nMap), variant);
+    if (argc == 3) {
+        // What the helpers did, for the measurements: on the side, so that
+        // the output stays the search's alone.
+        const CHelperCounts& h = r.helpers;
+        std::fprintf(stderr,
+                     "chunks helped %u, overtaken %u, own %u, without a slot %u; skipped %u; helpers retired %u\n",
+                     h.nHelped, h.nOvertaken, h.nOwn, h.nNoSlot, h.nSkipped, h.nRetired);
+    }
     std::printf("map %d\nstatus %s\nstates %u\npushes %zu\n", nMap, SolverStatusName(r.nStatus), r.nStates,
                 r.pushes.size());
     for (const auto& p : r.pushes)

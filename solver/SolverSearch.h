@@ -27,6 +27,7 @@
 // the benchmark and for the test that holds all of them to the same results.
 
 #include "board/BoardTypes.h"
+#include "solver/HelperHook.h"
 #include "solver/PackedCells.h"
 #include "solver/RowBits.h"
 #include "solver/SearchMemory.h"
@@ -47,10 +48,8 @@ struct CSolverVariant {
     // a search has grown long enough to pay for them (on a map that fits one
     // word; else none are started), up to MAX_HELPERS.
     int nHelpers = 0;
-    // How long the search waits for a helper to expand a state before it
-    // takes the rest of the helper's chunk back: a helper the system has
-    // stopped running may not run again for milliseconds.
-    int nTakeBackMicroseconds = 50;
+    // The tests' seam into the helpers (solver/HelperHook.h); null in the game.
+    CHelperHook* pHook = nullptr;
 
     static CSolverVariant OneCore() { return {}; }
     // The game's form with a helper on each core this machine has to spare,
@@ -114,6 +113,8 @@ public:
     // A search with helpers hands over to them once it has this many states:
     // a shorter one costs less than starting them.
     static constexpr uint32_t HELPERS_FROM = 4096;
+    // What the helpers of the last search did.
+    const CHelperCounts& HelperCounts() const { return m_helperCounts; }
 
     // ---- What the search stands on, for its drivers and the tests
     uint32_t StateCount() const { return m_nNext; } // committed, the first included
@@ -234,11 +235,12 @@ protected:
     // The row-bits search with helper threads (solver/HelperSearch.cpp):
     // the helpers expand the states ahead of the cursor, each into a slot of
     // a ring, and the search commits them in order as before, expanding a
-    // chunk of states itself when no helper has taken it or its helper has
-    // stalled.
+    // state itself whenever its helper has not got to it yet.
     struct CAheadRing;
     ESearchEnd SearchWithHelpers(const CSolverCommand& command, uint32_t nStops);
-    void HelpAhead(CAheadRing& ring, uint8_t* pOwnKeys, const CSolverCommand& command, uint32_t nStops) const;
+    void HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, const CSolverCommand& command,
+                   uint32_t nStops) const;
+    CHelperCounts m_helperCounts;
     int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
     // A state's pushes by rows, as CollectOneWord finds them in one word.
     int CollectByRows(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,

@@ -3,9 +3,14 @@
 // helpers, however the threads are scheduled, and wherever a stop comes.
 #include "SolverTestHelpers.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__linux__)
@@ -160,31 +165,109 @@ TEST(SolverHelpers, SameSearchesAsWithoutHelpers)
     }
 }
 
-TEST(SolverHelpers, SameSearchesWhenTheSearchTakesChunksBack)
+// Holds helper 0 at the first state of a chunk it has taken, nStalls times
+// over, each time until the search has gone two rings of chunks past it and
+// the other helper has claimed the chunk that comes next in its slot. The
+// search meanwhile takes a little longer per chunk than it would, so that
+// the other helper keeps ahead of it. Every wait is bounded.
+class CStalledHelper : public CHelperHook {
+public:
+    static constexpr uint32_t RING = 16; // the helpers' ring of chunks ahead
+
+    explicit CStalledHelper(int nStalls) : m_nStalls(nStalls) {}
+    void HelperClaimed(int nHelper, uint32_t nChunk) override
+    {
+        if (nHelper == 0)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nOtherClaimed = std::max(m_nOtherClaimed, nChunk);
+        m_cv.notify_all();
+    }
+    void HelperExpands(int nHelper, uint32_t nChunk, uint32_t i) override
+    {
+        if (nHelper != 0 || i != 0)
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_nStalled >= m_nStalls)
+            return;
+        m_cv.wait_for(lock, std::chrono::seconds(10),
+                      [&] { return m_nSearchAt > nChunk + 2 * RING && m_nOtherClaimed > nChunk + RING; });
+        ++m_nStalled;
+    }
+    void SearchBegins(uint32_t nChunk) override
+    {
+        bool bSlow = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_nSearchAt = nChunk;
+            bSlow = m_nStalled < m_nStalls;
+            m_cv.notify_all();
+        }
+        if (bSlow)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    int Stalled()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_nStalled;
+    }
+
+private:
+    const int m_nStalls;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    int m_nStalled = 0;
+    uint32_t m_nSearchAt = 0;
+    uint32_t m_nOtherClaimed = 0;
+};
+
+TEST(SolverHelpers, AHelperLeftBehindIsOvertakenPassedOverAndRetired)
 {
-    // A search that waits for no helper takes back every chunk whose helper
-    // is not done with the state it needs, and goes on without a slot while
-    // such a helper still holds it. With the helpers starved of time, some
-    // hold their slots for many chunks.
+    // One stall: the search expands the stalled helper's chunk itself rather
+    // than wait, and the next chunk of its slot without a slot; the other
+    // helper passes over that chunk rather than wait for the slot. Three
+    // stalls: the stalled helper stops taking chunks. Each time the search
+    // is the one-core search byte for byte.
     CFakePlatform platform;
-    CSolverVariant impatient = CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS);
-    impatient.nTakeBackMicroseconds = 0;
-    // Which chunks are taken back is up to the scheduler: the starved
-    // searches run a few times over.
+    const CSolverInput input = CatalogueInput(20);
+    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
+    for (int nStalls : {1, 3}) {
+        SCOPED_TRACE(std::to_string(nStalls) + " stalls");
+        CStalledHelper hook(nStalls);
+        CSolverVariant variant = CSolverVariant::OneCore().WithHelpers(2);
+        variant.pHook = &hook;
+        CSolverSearch search(input, variant);
+        ASSERT_TRUE(search.InitSolver());
+        const ESearchEnd end = search.SearchPushes(RunCommand());
+        ExpectSame(Finish(search, end), alone);
+        const CHelperCounts& counts = search.HelperCounts();
+        EXPECT_EQ(hook.Stalled(), nStalls);
+        EXPECT_GE(counts.nOvertaken, static_cast<uint32_t>(nStalls));
+        EXPECT_GE(counts.nNoSlot, 1u);
+        EXPECT_GE(counts.nSkipped, 1u);
+        EXPECT_GT(counts.nHelped, 0u) << "the other helper helped";
+        if (nStalls == 3) {
+            EXPECT_GE(counts.nRetired, 1u);
+        }
+    }
+}
+
+TEST(SolverHelpers, SameSearchesWithTheHelpersStarvedOfTime)
+{
+    // The helpers at the lowest priority on the search's own core: they are
+    // stopped for long in the middle of their chunks, at moments the
+    // scheduler picks, and the search goes on without them.
+    CFakePlatform platform;
     for (int nMap : {6, 20}) {
         SCOPED_TRACE("map " + std::to_string(nMap));
         const CSolverInput input = CatalogueInput(nMap);
         const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
-        for (int nRound = 0; nRound < 4; ++nRound) {
-            const bool bStarved = nRound > 0;
-            SCOPED_TRACE(bStarved ? "helpers starved" : "helpers running");
-            CSolverSearch search(input, impatient);
+        for (int nRound = 0; nRound < 3; ++nRound) {
+            CSolverSearch search(input, CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS));
             ASSERT_TRUE(search.InitSolver());
             ESearchEnd end;
-            if (bStarved) {
+            {
                 const CHelpersStarved starved;
-                end = search.SearchPushes(RunCommand());
-            } else {
                 end = search.SearchPushes(RunCommand());
             }
             ExpectSame(Finish(search, end), alone);
