@@ -10,21 +10,16 @@
 // none). States sit back to back in the pool in the order they were
 // committed, which is also the breadth-first queue.
 //
-// Three variants of the costly steps give the same states in the same order.
-// The plain one does what the rules say, step by step: a pass over every
-// committed key for the duplicate test, floods by alternating sweeps over the
-// whole interior, and a rebuild of the grid after every tentative push. The
-// region-tree one keeps a hash index over the keys, floods each expanded
-// state's region once, depth first, and reads every push's new region off that
-// flood's tree. The row-bits one (the game's) holds a small map's whole
+// The game's search is the row-bits form: it holds a small map's whole
 // interior as one 128-bit word, and a larger map's as one machine word per
 // row: the region is grown with shifts and masks, and a push's new region is
 // told from a look at the cells round the box's new cell or, in one word,
 // from how far the cells beside the box lie from the region's last cell, with
 // a flood only where neither can tell; on such a word, helper threads may
 // expand the states ahead of the one whose candidates are committed
-// (solver/HelperSearch.cpp). The plain and the region-tree variants stay for
-// the benchmark and for the test that holds all of them to the same results.
+// (solver/HelperSearch.cpp). The reference forms it is held to, byte for
+// byte, derive from this class and live apart, linked by the tests and the
+// benchmark only (solver/reference/).
 
 #include "board/BoardTypes.h"
 #include "solver/HelperHook.h"
