@@ -54,7 +54,7 @@ int CSolverSearch::CollectByRows(const uint8_t* pParent, const CSolverCommand& c
     int nCandidates = 0;
     for (int k = 0; k < m_nBoxes; ++k) {
         const int nBox = pParent[k];
-        const int x = m_colOfIndex[nBox], y = m_rowOfIndex[nBox];
+        const int x = m_map.colOfIndex[nBox], y = m_map.rowOfIndex[nBox];
         for (unsigned pushes = RowBitsPushes(x, y); pushes != 0; pushes &= pushes - 1) {
             if (command.StoppedSince(nStops)) {
                 bStopped = true;

@@ -25,6 +25,7 @@
 #include "solver/HelperHook.h"
 #include "solver/PackedCells.h"
 #include "solver/RowBits.h"
+#include "solver/SearchMap.h"
 #include "solver/SearchMemory.h"
 #include "solver/SolverControl.h"
 #include "solver/SolverInput.h"
@@ -153,11 +154,10 @@ protected:
 
     // Cells are numbered x * GRID_ROWS + y, the layers' own byte order, so
     // that the four neighbours are +GRID_ROWS, -1, -GRID_ROWS and +1 away.
-    static int CellOf(int x, int y) { return x * GRID_ROWS + y; }
+    static int CellOf(int x, int y) { return CSearchMap::CellOf(x, y); }
     char* GridCells() { return &m_grid[0][0]; }
     const char* GridCells() const { return &m_grid[0][0]; }
 
-    void BuildTables();
     bool IsGoal(const uint8_t* pState) const;
     void SetLink(uint8_t* pState, int64_t nSlot);
     // The duplicate test by a pass over every committed key, for the
@@ -274,14 +274,12 @@ protected:
     static OneWordCollector OneWordCollectorFor(int nStride);
     OneWordCollector m_pCollectOneWord = nullptr;
 
+    // The map's facts, which the helpers read while the search runs.
+    const CSearchMap m_map;
     CSolverVariant m_variant;
     bool m_bHashIndex = true; // the duplicate test through the index, else by IsKnownByScan
-    char m_floor[GRID_COLS][GRID_ROWS] = {};
     char m_ownGrid[GRID_COLS][GRID_ROWS] = {};
     char (*m_grid)[GRID_ROWS];
-    int m_nCols = 0; // the extent, clamped to the layers
-    int m_nRows = 0;
-    int m_nInterior = 0; // interior cells: m_nInnerCols * m_nInnerRows
     int m_nBoxes = 0;
     size_t m_nStateSize = 0;
     bool m_bKeeperInside = false; // the first flood marked a cell of the interior
@@ -296,29 +294,18 @@ protected:
     uint32_t m_nCursor = 0;           // the state being expanded
     alignas(64) CStateIndex m_index;
 
-    // Tables by cell and by interior index.
-    int16_t m_indexOfCell[MAP_CELLS] = {}; // -1 outside the interior
-    uint16_t m_cellOfIndex[MAP_CELLS] = {};
-    bool m_bOpen[MAP_CELLS] = {};         // interior and not a wall: the keeper may stand there
-    bool m_bBoxMayGo[MAP_CELLS] = {};     // interior, neither wall nor dead square
-    bool m_bTarget[MAP_CELLS] = {};       // by interior index
-    uint8_t m_colOfIndex[MAP_CELLS] = {}; // by interior index, the cell's column and row
-    uint8_t m_rowOfIndex[MAP_CELLS] = {};
     // Interior cells beside a '^' that the object layer left on the map's
     // edge; the sweeps spread the mark from there at every flood (never in
     // a closed map, where the keeper stands inside).
     uint16_t m_edgeSeeds[MAP_CELLS] = {};
     int m_nEdgeSeeds = 0;
 
-    // The row-bits variant's sets by rows, for the maps and states that the
-    // one word below does not take, rows 1 to m_nInnerRows: cells the keeper
-    // may stand on, cells a box may be pushed onto; for the state being
+    // The row-bits form's sets by rows, for the maps and states that one
+    // word does not take, rows 1 to m_nInnerRows: for the state being
     // expanded its boxes, its free cells, and its keeper region. A push's new
     // region is read off the region and the pockets (the other free pieces,
     // each flooded when a push first opens onto it) while the region is one
     // piece flooded from one free cell; else every push floods.
-    CRowBits m_openBits;
-    CRowBits m_mayGoBits;
     CRowBits m_boxBits;
     CRowBits m_freeBits;
     CRowBits m_regionBits;
@@ -334,13 +321,6 @@ protected:
     CPocket m_pockets[MAP_CELLS / 2];
     int m_nPockets = 0;
     CRowBits m_pocketed; // the cells of every pocket flooded so far
-    // A map whose interior fits one 128-bit word: its open cells, the cells
-    // a box may take, and each interior index's bit in that word.
-    CPackedLayout m_packed;
-    CPackedCells m_openPacked = 0;
-    CPackedCells m_mayGoPacked = 0;
-    CPackedCells m_packedOfIndex[MAP_CELLS] = {};
-    uint8_t m_packedPosOfIndex[MAP_CELLS] = {}; // each interior index's bit
 
     // Scratch of the floods: the cells to visit.
     uint16_t m_queue[MAP_CELLS] = {};

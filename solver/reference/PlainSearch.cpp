@@ -9,9 +9,9 @@ CReferenceSearch::CReferenceSearch(const CSolverInput& input, CReferenceForm for
 {
     m_bHashIndex = form.bHashIndex;
     std::fill(std::begin(m_treeGridEmpty), std::end(m_treeGridEmpty), GRID_WALL);
-    for (int i = 0; i < m_nInterior; ++i)
-        if (m_bOpen[m_cellOfIndex[i]])
-            m_treeGridEmpty[m_cellOfIndex[i]] = 0;
+    for (int i = 0; i < m_map.nInterior; ++i)
+        if (m_map.bOpen[m_map.cellOfIndex[i]])
+            m_treeGridEmpty[m_map.cellOfIndex[i]] = 0;
 }
 
 std::string CReferenceForm::Name() const
@@ -40,13 +40,13 @@ void CReferenceSearch::FloodKeeperRegion()
 
 void CReferenceSearch::SweepFlood(char mark)
 {
-    if (m_nCols < 3 || m_nRows < 3)
+    if (m_map.nCols < 3 || m_map.nRows < 3)
         return;
     char(*g)[GRID_ROWS] = m_grid;
     // Open: not a wall, and free (or, for the '%' mark, in the old region).
     auto spread = [&](int x, int y) {
         const char v = g[x][y];
-        if (m_floor[x][y] == CELL_WALL || !(v == 0 || (mark == GRID_PUSHED && v == GRID_REGION)))
+        if (m_map.floor[x][y] == CELL_WALL || !(v == 0 || (mark == GRID_PUSHED && v == GRID_REGION)))
             return false;
         if (g[x + 1][y] != mark && g[x - 1][y] != mark && g[x][y + 1] != mark && g[x][y - 1] != mark)
             return false;
@@ -58,14 +58,14 @@ void CReferenceSearch::SweepFlood(char mark)
     // of them marks nothing.
     for (;;) {
         bool bChanged = false;
-        for (int y = 1; y <= m_nRows - 2; ++y)
-            for (int x = 1; x <= m_nCols - 2; ++x)
+        for (int y = 1; y <= m_map.nRows - 2; ++y)
+            for (int x = 1; x <= m_map.nCols - 2; ++x)
                 bChanged |= spread(x, y);
         if (!bChanged)
             return;
         bChanged = false;
-        for (int x = m_nCols - 2; x >= 1; --x)
-            for (int y = m_nRows - 2; y >= 1; --y)
+        for (int x = m_map.nCols - 2; x >= 1; --x)
+            for (int y = m_map.nRows - 2; y >= 1; --y)
                 bChanged |= spread(x, y);
         if (!bChanged)
             return;
@@ -83,8 +83,8 @@ void CReferenceSearch::WriteChildState()
     const char* g = GridCells();
     uint8_t nRegion = 1;
     int k = 0;
-    for (int i = 0; i < m_nInterior; ++i) {
-        const char v = g[m_cellOfIndex[i]];
+    for (int i = 0; i < m_map.nInterior; ++i) {
+        const char v = g[m_map.cellOfIndex[i]];
         if (v == CELL_BOX && k < m_nBoxes)
             pCandidate[k++] = static_cast<uint8_t>(i);
         else if (v == GRID_PUSHED)
@@ -106,7 +106,7 @@ ESearchEnd CReferenceSearch::SearchPlain(const CSolverCommand& command, uint32_t
         RebuildSolverGrid(pParent);
         bool bDirty = false;
         for (int k = 0; k < m_nBoxes; ++k) {
-            const int nBoxCell = m_cellOfIndex[pParent[k]];
+            const int nBoxCell = m_map.cellOfIndex[pParent[k]];
             for (const CDirection& d : DIRECTIONS) {
                 if (command.StoppedSince(nStops))
                     return ESearchEnd::STOPPED;
@@ -119,9 +119,9 @@ ESearchEnd CReferenceSearch::SearchPlain(const CSolverCommand& command, uint32_t
                 const int nKeeper = nBoxCell - step;
                 // No box onto a wall, a dead square or another box, nor off
                 // the interior; the keeper must reach the cell behind it.
-                if (!m_bBoxMayGo[nTo] || g[nTo] == CELL_BOX)
+                if (!m_map.bBoxMayGo[nTo] || g[nTo] == CELL_BOX)
                     continue;
-                if (g[nKeeper] != GRID_REGION || m_indexOfCell[nKeeper] < 0)
+                if (g[nKeeper] != GRID_REGION || m_map.indexOfCell[nKeeper] < 0)
                     continue;
 
                 g[nTo] = CELL_BOX;

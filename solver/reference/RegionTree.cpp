@@ -29,7 +29,7 @@ void CReferenceSearch::RegionTree(int nRoot)
     m_nRegionCells = 0;
     m_disc[nRoot] = m_low[nRoot] = 0;
     m_parent[nRoot] = -1;
-    m_subMax[nRoot] = m_indexAt[0] = m_indexOfCell[nRoot];
+    m_subMax[nRoot] = m_indexAt[0] = m_map.indexOfCell[nRoot];
     m_nRegionCells = 1;
     RegionTreeVisit(nRoot);
 
@@ -56,7 +56,7 @@ void CReferenceSearch::RegionTreeVisit(int v)
             const int16_t nPlace = static_cast<int16_t>(m_nRegionCells++);
             m_disc[nb] = m_low[nb] = nPlace;
             m_parent[nb] = static_cast<int16_t>(v);
-            m_subMax[nb] = m_indexAt[nPlace] = m_indexOfCell[nb];
+            m_subMax[nb] = m_indexAt[nPlace] = m_map.indexOfCell[nb];
             RegionTreeVisit(nb);
             m_low[v] = std::min(m_low[v], m_low[nb]);
             m_subMax[v] = std::max(m_subMax[v], m_subMax[nb]);
@@ -84,7 +84,7 @@ void CReferenceSearch::RegionFlood(int nSeed)
     int nLast = -1;
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
-        nLast = std::max<int>(nLast, m_indexOfCell[c]);
+        nLast = std::max<int>(nLast, m_map.indexOfCell[c]);
         for (const int step : STEPS) {
             const int nb = c + step;
             if (m_treeGrid[nb] == 0) {
@@ -168,7 +168,7 @@ int CReferenceSearch::LastIndexOfFreedPockets(int nFrom, int nTo)
     int nLast = -1;
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
-        nLast = std::max<int>(nLast, m_indexOfCell[c]);
+        nLast = std::max<int>(nLast, m_map.indexOfCell[c]);
         for (const int step : STEPS) {
             const int nb = c + step;
             if (m_visit[nb] != stamp && f[nb] == 0) {
@@ -194,7 +194,7 @@ int CReferenceSearch::LastIndexByFlood(int nFrom, int nTo, int nKeeper)
     m_queue[0] = static_cast<uint16_t>(nFrom);
     m_queue[1] = static_cast<uint16_t>(nKeeper);
     int n = 2;
-    int nLast = std::max(m_indexOfCell[nFrom], m_indexOfCell[nKeeper]);
+    int nLast = std::max(m_map.indexOfCell[nFrom], m_map.indexOfCell[nKeeper]);
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
         for (const int step : STEPS) {
@@ -202,7 +202,7 @@ int CReferenceSearch::LastIndexByFlood(int nFrom, int nTo, int nKeeper)
             if (m_visit[nb] != stamp && f[nb] != GRID_WALL && f[nb] != CELL_BOX) {
                 m_visit[nb] = stamp;
                 m_queue[n++] = static_cast<uint16_t>(nb);
-                nLast = std::max<int>(nLast, m_indexOfCell[nb]);
+                nLast = std::max<int>(nLast, m_map.indexOfCell[nb]);
             }
         }
     }
@@ -221,5 +221,5 @@ int CReferenceSearch::LastIndexAfterPush(int nFrom, int nTo, int nKeeper)
     // free cell outside it leaves the region whole, and the keeper on nFrom
     // reaches all of it.
     const int nRegion = m_treeGrid[nTo] == GRID_REGION ? LastIndexOfRegionWithout(nTo, nFrom) : m_nRegionLast;
-    return std::max({nRegion, static_cast<int>(m_indexOfCell[nFrom]), LastIndexOfFreedPockets(nFrom, nTo)});
+    return std::max({nRegion, static_cast<int>(m_map.indexOfCell[nFrom]), LastIndexOfFreedPockets(nFrom, nTo)});
 }

@@ -15,9 +15,9 @@ void CReferenceSearch::ExpandByTree(const uint8_t* pState)
 {
     std::memcpy(m_treeGrid, m_treeGridEmpty, sizeof m_treeGrid);
     for (int k = 0; k < m_nBoxes; ++k)
-        m_treeGrid[m_cellOfIndex[pState[k]]] = CELL_BOX;
+        m_treeGrid[m_map.cellOfIndex[pState[k]]] = CELL_BOX;
     const uint8_t nRegion = pState[m_nBoxes];
-    const int nSeed = nRegion < m_nInterior ? m_cellOfIndex[nRegion] : -1;
+    const int nSeed = nRegion < m_map.nInterior ? m_map.cellOfIndex[nRegion] : -1;
     // The tree needs a region grown from one free cell.
     m_bRegionTree = nSeed >= 0 && m_treeGrid[nSeed] == 0 && m_nEdgeSeeds == 0;
     if (nSeed >= 0)
@@ -33,7 +33,7 @@ void CReferenceSearch::WriteChildByTree(const uint8_t* pParent, int nBox, int nT
     // The parent's boxes with the pushed one moved to its new index, still
     // ascending: the same bytes a scan of the grid for '#' would give.
     std::memcpy(pCandidate, pParent, m_nBoxes);
-    const uint8_t nToIndex = static_cast<uint8_t>(m_indexOfCell[nTo]);
+    const uint8_t nToIndex = static_cast<uint8_t>(m_map.indexOfCell[nTo]);
     int j = nBox;
     while (j > 0 && pCandidate[j - 1] > nToIndex) {
         pCandidate[j] = pCandidate[j - 1];
@@ -62,7 +62,7 @@ ESearchEnd CReferenceSearch::SearchRegionTree(const CSolverCommand& command, uin
         ExpandByTree(pParent);
         int nOnTargets = 0;
         for (int k = 0; k < m_nBoxes; ++k)
-            nOnTargets += m_bTarget[pParent[k]];
+            nOnTargets += m_map.bTarget[pParent[k]];
 
         // Every push from this state, in the order the plain variant tries
         // them. A stop seen on the way ends the search once the candidates
@@ -70,7 +70,7 @@ ESearchEnd CReferenceSearch::SearchRegionTree(const CSolverCommand& command, uin
         int nCandidates = 0;
         bool bStopped = false;
         for (int k = 0; k < m_nBoxes && !bStopped; ++k) {
-            const int nBoxCell = m_cellOfIndex[pParent[k]];
+            const int nBoxCell = m_map.cellOfIndex[pParent[k]];
             for (unsigned pushes = 15u; pushes != 0; pushes &= pushes - 1) {
                 if (command.StoppedSince(nStops)) {
                     bStopped = true;
@@ -80,12 +80,13 @@ ESearchEnd CReferenceSearch::SearchRegionTree(const CSolverCommand& command, uin
                 const int step = d.dx * GRID_ROWS + d.dy;
                 const int nTo = nBoxCell + step;
                 const int nKeeper = nBoxCell - step;
-                if (!m_bBoxMayGo[nTo] || f[nTo] == CELL_BOX || f[nKeeper] != GRID_REGION)
+                if (!m_map.bBoxMayGo[nTo] || f[nTo] == CELL_BOX || f[nKeeper] != GRID_REGION)
                     continue;
                 const int nLast = LastIndexAfterPush(nBoxCell, nTo, nKeeper);
                 uint8_t* pCandidate = m_pBatch.get() + nCandidates * m_nStateSize;
                 WriteChildByTree(pParent, k, nTo, nLast, pCandidate);
-                goals[nCandidates] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[m_indexOfCell[nTo]] == m_nBoxes;
+                goals[nCandidates] =
+                    nOnTargets - m_map.bTarget[pParent[k]] + m_map.bTarget[m_map.indexOfCell[nTo]] == m_nBoxes;
                 if (bIndex) {
                     hashes[nCandidates] = m_index.HashOf(pCandidate);
                     m_index.FetchSlot(hashes[nCandidates]);
