@@ -86,7 +86,7 @@ bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t 
     int nCandidates =
         m_pCollectOneWord ? (this->*m_pCollectOneWord)(pParent, command, nStops, boxes, tos, lasts, bStopped) : -1;
     if (nCandidates < 0)
-        nCandidates = CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
+        nCandidates = ExpandState(pParent, command, nStops, boxes, tos, lasts, bStopped);
     WriteRowBitsKeys(pParent, nCandidates, boxes, tos, lasts, batch, true);
     return !bStopped;
 }

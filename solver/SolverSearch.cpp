@@ -74,8 +74,9 @@ bool CSolverSearch::InitSolver()
         if (m_grid[m_map.nCols - 1][y] == GRID_REGION)
             m_edgeSeeds[m_nEdgeSeeds++] = static_cast<uint16_t>(CellOf(m_map.nCols - 2, y));
     }
-    m_pCollectOneWord =
-        m_map.packed.Packs() && m_nEdgeSeeds == 0 ? OneWordCollectorFor(m_map.packed.Stride()) : nullptr;
+    m_pCollectOneWord = ExpandsInOneWord() && m_map.packed.Packs() && m_nEdgeSeeds == 0
+                            ? OneWordCollectorFor(m_map.packed.Stride())
+                            : nullptr;
 
     if (m_bHashIndex) {
         // Every slot of the table is as likely to be written as any other,

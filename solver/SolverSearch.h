@@ -240,6 +240,20 @@ protected:
     // A state's pushes by rows, as CollectOneWord finds them in one word.
     int CollectByRows(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
                       int* lasts, bool& bStopped);
+    // How a state is expanded where one word does not take it: by rows in
+    // the game; the reference forms that share the batched loop have their
+    // own. The pushes in the plain form's order, each as the pushed box's
+    // place in the key, its new interior index and the new region's last
+    // cell; their count; bStopped when the command stopped the search on
+    // the way.
+    virtual int ExpandState(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes,
+                            int* tos, int* lasts, bool& bStopped)
+    {
+        return CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
+    }
+    // Whether a map whose interior fits one word is expanded in that word
+    // (the game's form), and so may have helpers.
+    virtual bool ExpandsInOneWord() const { return true; }
     // The pockets' part: nLast, what F keeps of the region, grown by the
     // pockets beside F (bit d of `beside` for the cell in direction d).
     int RowBitsLastWithPockets(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nLast,

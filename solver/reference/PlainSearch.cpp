@@ -24,7 +24,7 @@ ESearchEnd CReferenceSearch::SearchForm(const CSolverCommand& command, uint32_t 
 {
     switch (m_form.eRegion) {
     case ERegionForm::ROW_BITS: return CSolverSearch::SearchForm(command, nStops);
-    case ERegionForm::TREE: return SearchRegionTree(command, nStops);
+    case ERegionForm::TREE: return SearchRowBits(command, nStops, false);
     case ERegionForm::SWEEPS: break;
     }
     return SearchPlain(command, nStops);

@@ -7,10 +7,10 @@
 // The plain form does what the rules say, step by step: a pass over every
 // committed key for the duplicate test, floods by alternating sweeps over the
 // whole interior, and a rebuild of the grid after every tentative push. The
-// region-tree form keeps the hash index, floods each expanded state's region
-// once, depth first, and reads every push's new region off that flood's tree;
-// it is fast enough to check whole pools against, which the plain form's
-// pass over the pool is not.
+// region-tree form, in the game's batched loop, floods each expanded state's
+// region once, depth first, and reads every push's new region off that
+// flood's tree; it is fast enough to check whole pools against, which the
+// plain form's pass over the pool is not.
 
 #include "solver/SolverSearch.h"
 
@@ -53,10 +53,12 @@ private:
     ESearchEnd SearchPlain(const CSolverCommand& command, uint32_t nStops);
     void SweepFlood(char mark);
 
-    // The region-tree form's batched search (solver/reference/RegionTreeSearch.cpp):
-    // each expanded state is decoded once, tentative pushes leave it alone.
-    ESearchEnd SearchRegionTree(const CSolverCommand& command, uint32_t nStops);
-    void WriteChildByTree(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate);
+    // The region-tree form shares the game's batched loop and expands each
+    // state once, tentative pushes leaving it alone
+    // (solver/reference/RegionTreeSearch.cpp).
+    int ExpandState(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
+                    int* lasts, bool& bStopped) override;
+    bool ExpandsInOneWord() const override { return m_form.eRegion == ERegionForm::ROW_BITS; }
 
     // Its regions (solver/reference/RegionTree.cpp), on a grid of its own in
     // which walls and the map's edge are marked too.
