@@ -21,6 +21,7 @@
 // taking chunks, and every wait of a helper is bounded. A
 // helper reads only states the search has published, never the index, and
 // writes only the slot it has taken and its own part of the ring.
+#include "solver/AheadRing.h"
 #include "solver/RowBitsBatch.h"
 #include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
@@ -33,115 +34,7 @@
 #include <exception>
 #include <thread>
 
-#if defined(__linux__)
-#include <time.h>
-#endif
-
-namespace {
-
-// How a helper waits for the search: a pause for the processor at first,
-// then its turn handed to the system, then short sleeps, so that a helper
-// with nothing to do leaves its core to others; and never for ever.
-class CWaiter {
-public:
-    // pWaited: where the time spent past the first pauses is added up (none
-    // for null).
-    explicit CWaiter(std::chrono::steady_clock::duration* pWaited = nullptr) : m_pWaited(pWaited) {}
-    ~CWaiter()
-    {
-        if (m_pWaited && m_nSpins >= 64)
-            *m_pWaited += std::chrono::steady_clock::now() - m_since;
-    }
-    CWaiter(const CWaiter&) = delete;
-    CWaiter& operator=(const CWaiter&) = delete;
-    // False once the wait has lasted longer than any the search can need.
-    bool Wait()
-    {
-        ++m_nSpins;
-        if (m_nSpins < 64) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-            return true;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (m_nSpins == 64)
-            m_since = now;
-        const auto waited = now - m_since;
-        if (waited < std::chrono::microseconds(100))
-            std::this_thread::yield();
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        return waited < std::chrono::milliseconds(50);
-    }
-
-private:
-    std::chrono::steady_clock::duration* m_pWaited;
-    int m_nSpins = 0;
-    std::chrono::steady_clock::time_point m_since;
-};
-
-// A slot's tag: the chunk's number times four plus who has it.
-constexpr uint32_t FREE = 0, HELPER = 1, SEARCH = 2;
-// The search has gone past the chunk, whose helper had fallen behind and
-// may still be writing the slot.
-constexpr uint32_t LEFT_BEHIND = 3;
-constexpr uint32_t Tag(uint32_t nChunk, uint32_t nOwner)
-{
-    return nChunk * 4 + nOwner;
-}
-
-// The processor time this thread has had.
-std::chrono::nanoseconds ThreadTime()
-{
-#if defined(__linux__)
-    timespec t{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
-        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-#endif
-    return std::chrono::nanoseconds(0);
-}
-
-// Whether a helper is worth its core, judged over windows of the chunks it
-// takes: one that the search overtook in half of them cannot keep up, and
-// one that ran less than four fifths of the time it was at work (not
-// waiting for the search) shares its core with another thread, perhaps the
-// search's own, which it then slows down.
-class CHelperWorth {
-public:
-    static constexpr int WINDOW = 64; // chunks
-
-    CHelperWorth() { Restart(); }
-    std::chrono::steady_clock::duration* Waited() { return &m_waited; }
-    // After each chunk; false once the helper should stop.
-    bool AfterChunk(bool bOvertaken)
-    {
-        m_nOvertaken += bOvertaken;
-        if (++m_nChunks < WINDOW)
-            return true;
-        const auto atWork = std::chrono::steady_clock::now() - m_start - m_waited;
-        const auto ran = ThreadTime() - m_ran;
-        const bool bWorth = 2 * m_nOvertaken < WINDOW && 5 * ran >= 4 * atWork;
-        Restart();
-        return bWorth;
-    }
-
-private:
-    void Restart()
-    {
-        m_nChunks = m_nOvertaken = 0;
-        m_waited = {};
-        m_start = std::chrono::steady_clock::now();
-        m_ran = ThreadTime();
-    }
-
-    int m_nChunks = 0, m_nOvertaken = 0;
-    std::chrono::steady_clock::time_point m_start;
-    std::chrono::steady_clock::duration m_waited{};
-    std::chrono::nanoseconds m_ran{};
-};
-
-} // namespace
+using namespace ahead_ring;
 
 CSolverVariant CSolverVariant::OnSpareCores()
 {
@@ -149,58 +42,13 @@ CSolverVariant CSolverVariant::OnSpareCores()
     return OneCore().WithHelpers(nSpare >= 2 ? std::min(nSpare, MAX_HELPERS) : 0);
 }
 
-struct CSolverSearch::CAheadRing {
-    static constexpr uint32_t SLOTS = 16; // chunks ahead of the cursor
-    static constexpr uint32_t CHUNK = 16; // consecutive states a chunk
-    // A helper takes no chunk closer to the search's than this: it would
-    // not have expanded the chunk's first states by the time the search
-    // gets there.
-    static constexpr uint32_t LEAD = 2;
-    struct CSlot {
-        alignas(64) std::atomic<uint32_t> nTag{0};
-        std::atomic<uint32_t> nExpanded{0};  // the chunk's states expanded so far
-        std::atomic<bool> bOvertaken{false}; // the search goes on without the helper
-        std::atomic<bool> bDone{false};      // the helper writes the slot no more
-        // Each state's candidates.
-        alignas(64) int16_t counts[CHUNK] = {};
-        // The chunk's candidates one after another.
-        uint64_t* hashes = nullptr;
-        bool* goals = nullptr;
-        uint8_t* pKeys = nullptr;
-    };
-
-    CSlot slots[SLOTS];
-    CSearchMemory memory;                            // the slots' candidates, handed back with the search
-    alignas(64) std::atomic<uint32_t> nClaim{0};     // the next chunk a helper takes
-    alignas(64) std::atomic<uint32_t> nPublished{0}; // states committed, for the helpers to read
-    std::atomic<uint32_t> nSearchChunk{0};           // the chunk the search is in
-    alignas(64) std::atomic<bool> bEnd{false};
-    alignas(64) std::atomic<uint32_t> nSkipped{0};
-    std::atomic<uint32_t> nRetired{0};
-
-    CSlot& SlotOf(uint32_t nChunk) { return slots[nChunk % SLOTS]; }
-    // Whether the helper that had the slot writes it no more.
-    static bool HelperDone(const CSlot& slot)
-    {
-        return slot.nExpanded.load(std::memory_order_acquire) == CHUNK || slot.bDone.load(std::memory_order_acquire);
-    }
-    // Hands a slot on for chunk nChunk, to whoever comes first.
-    static void Free(CSlot& slot, uint32_t nChunk)
-    {
-        slot.nExpanded.store(0, std::memory_order_relaxed);
-        slot.bOvertaken.store(false, std::memory_order_relaxed);
-        slot.bDone.store(false, std::memory_order_relaxed);
-        slot.nTag.store(Tag(nChunk, FREE), std::memory_order_release);
-    }
-};
+namespace {
 
 // How long the search waits for a helper at work on the state it needs:
 // less than it would take to expand the state itself, so that a running
 // helper about to hand it over is worth the wait and one that is not
 // running costs next to nothing.
 constexpr auto HELPER_WAIT = std::chrono::nanoseconds(1500);
-
-namespace {
 
 uint32_t AwaitHelper(const std::atomic<uint32_t>& nExpanded, uint32_t i)
 {
@@ -216,123 +64,6 @@ uint32_t AwaitHelper(const std::atomic<uint32_t>& nExpanded, uint32_t i)
 }
 
 } // namespace
-
-void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, const CSolverCommand& command,
-                              uint32_t nStops) const
-{
-    int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
-    // A copy of the parent's key with room to spare: the pool's bytes past a
-    // published state may be the search's next state, being written.
-    uint8_t parentKey[256 + KEY_SPARE] = {};
-    const size_t nKeySize = KeySize();
-    CHelperHook* const pHook = m_variant.pHook;
-    // The keys are written to the helper's own part of the ring first,
-    // where the hashes read them back at once, and then copied to the slot:
-    // a read of bytes just stored to a line the search had last waits for
-    // the line to come over.
-    CRowBitsBatch batch;
-    batch.pKeys = pOwnKeys;
-    // The states known to be published: the search writes the count at
-    // every commitment, so it is read again only when a state goes past it.
-    uint32_t nPublished = 0;
-    CHelperWorth worth;
-    auto retire = [&ring] { ring.nRetired.fetch_add(1, std::memory_order_relaxed); };
-    while (!ring.bEnd.load(std::memory_order_acquire)) {
-        // The next chunk not claimed, but no closer to the search than LEAD:
-        // the chunks passed over are left to the search.
-        uint32_t nChunk = ring.nClaim.load(std::memory_order_relaxed);
-        for (;;) {
-            const uint32_t nFrom =
-                std::max(nChunk, ring.nSearchChunk.load(std::memory_order_relaxed) + CAheadRing::LEAD);
-            if (ring.nClaim.compare_exchange_weak(nChunk, nFrom + 1, std::memory_order_relaxed)) {
-                nChunk = nFrom;
-                break;
-            }
-        }
-        if (pHook)
-            pHook->HelperClaimed(nHelper, nChunk);
-        CAheadRing::CSlot& slot = ring.SlotOf(nChunk);
-        // Until the slot is free for this chunk, unless the search is there
-        // first, or a helper left behind holds it: the search then expands
-        // the chunk itself, and waiting for that helper would help nobody.
-        CWaiter waiter(worth.Waited());
-        bool bMine = false;
-        while (!ring.bEnd.load(std::memory_order_acquire)) {
-            uint32_t nTag = slot.nTag.load(std::memory_order_acquire);
-            if (nTag / 4 > nChunk || nTag == Tag(nChunk, SEARCH))
-                break;
-            if (nTag % 4 == LEFT_BEHIND) {
-                ring.nSkipped.fetch_add(1, std::memory_order_relaxed);
-                break;
-            }
-            if (nTag == Tag(nChunk, FREE)) {
-                bMine = slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, HELPER), std::memory_order_acquire);
-                break;
-            }
-            if (!waiter.Wait())
-                return retire();
-        }
-        if (!bMine)
-            continue;
-        // Whatever ends the chunk, the slot is the search's to hand on then:
-        // its last state expanded tells, or else a word of its own. (Once
-        // the search has seen the last state, the slot may be a new chunk's
-        // at once, which a late word must not reach.)
-        struct CDone {
-            CAheadRing::CSlot& slot;
-            bool bWhole = false;
-            ~CDone()
-            {
-                if (!bWhole)
-                    slot.bDone.store(true, std::memory_order_release);
-            }
-        } done{slot};
-        // Where the next state's candidates go: their hashes and goals, and
-        // their keys, each state's ending in KEY_SPARE bytes of its own, so
-        // that the search copying a state's last key never reads into the
-        // next state's keys while they are written.
-        int nOffset = 0;
-        size_t nKeyOffset = 0;
-        bool bOvertaken = false;
-        for (uint32_t i = 0; i < CAheadRing::CHUNK; ++i) {
-            if (pHook)
-                pHook->HelperExpands(nHelper, nChunk, i);
-            if (slot.bOvertaken.load(std::memory_order_relaxed)) {
-                bOvertaken = true;
-                break;
-            }
-            const uint32_t nParent = nChunk * CAheadRing::CHUNK + i;
-            CWaiter published(worth.Waited());
-            while (nParent >= nPublished) {
-                nPublished = ring.nPublished.load(std::memory_order_acquire);
-                if (nParent < nPublished)
-                    break;
-                if (ring.bEnd.load(std::memory_order_acquire))
-                    return;
-                if (!published.Wait())
-                    return retire();
-            }
-            std::memcpy(parentKey, State(nParent), nKeySize);
-            // Every state a helper reaches was made by a push, so its
-            // region's cell is a free cell of the map and one word takes it.
-            bool bStopped = false;
-            const int nCandidates = (this->*m_pCollectOneWord)(parentKey, command, nStops, boxes, tos, lasts, bStopped);
-            if (bStopped)
-                return; // the search sees the stop for itself
-            WriteRowBitsKeys(parentKey, nCandidates, boxes, tos, lasts, batch, false);
-            std::memcpy(slot.pKeys + nKeyOffset, batch.pKeys, nCandidates * m_nStateSize);
-            std::memcpy(slot.hashes + nOffset, batch.hashes, nCandidates * sizeof(uint64_t));
-            std::memcpy(slot.goals + nOffset, batch.goals, nCandidates * sizeof(bool));
-            slot.counts[i] = static_cast<int16_t>(nCandidates);
-            nOffset += nCandidates;
-            nKeyOffset += nCandidates * m_nStateSize + KEY_SPARE;
-            done.bWhole = i + 1 == CAheadRing::CHUNK;
-            slot.nExpanded.store(i + 1, std::memory_order_release);
-        }
-        if (!worth.AfterChunk(bOvertaken))
-            return retire();
-    }
-}
 
 ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint32_t nStops)
 {
