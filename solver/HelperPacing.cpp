@@ -50,13 +50,17 @@ bool CWaiter::Wait()
 bool CHelperWorth::AfterChunk(bool bOvertaken)
 {
     m_nOvertaken += bOvertaken;
-    if (++m_nChunks < WINDOW)
+    if (++m_nChunks < WINDOW_CHUNKS)
         return true;
-    const auto atWork = std::chrono::steady_clock::now() - m_start - m_waited;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_start < WINDOW_TIME)
+        return true;
+    const auto atWork = now - m_start - m_waited;
     const auto ran = ThreadTime() - m_ran;
-    const bool bWorth = 2 * m_nOvertaken < WINDOW && 5 * ran >= 4 * atWork;
+    const bool bWorth = 2 * m_nOvertaken < m_nChunks && 5 * ran >= 4 * atWork;
+    m_nBadWindows = bWorth ? 0 : m_nBadWindows + 1;
     Restart();
-    return bWorth;
+    return m_nBadWindows < BAD_WINDOWS;
 }
 
 void CHelperWorth::Restart()

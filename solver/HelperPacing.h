@@ -29,10 +29,15 @@ private:
 // takes: one that the search overtook in half of them cannot keep up, and
 // one that ran less than four fifths of the time it was at work (not
 // waiting for the search) shares its core with another thread, perhaps the
-// search's own, which it then slows down.
+// search's own, which it then slows down. A window spans a few of the
+// system's time slices, so that sharing shows in it; and it takes two bad
+// windows in a row, so that the system's taking the core once in a while
+// does not count as sharing it.
 class CHelperWorth {
 public:
-    static constexpr int WINDOW = 64; // chunks
+    static constexpr int WINDOW_CHUNKS = 64;
+    static constexpr std::chrono::milliseconds WINDOW_TIME{5};
+    static constexpr int BAD_WINDOWS = 2;
 
     CHelperWorth() { Restart(); }
     // Where the helper's waits add up their time.
@@ -43,7 +48,7 @@ public:
 private:
     void Restart();
 
-    int m_nChunks = 0, m_nOvertaken = 0;
+    int m_nChunks = 0, m_nOvertaken = 0, m_nBadWindows = 0;
     std::chrono::steady_clock::time_point m_start;
     std::chrono::steady_clock::duration m_waited{};
     std::chrono::nanoseconds m_ran{};

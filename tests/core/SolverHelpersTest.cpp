@@ -165,16 +165,17 @@ TEST(SolverHelpers, SameSearchesAsWithoutHelpers)
     }
 }
 
-// Holds helper 0 at the first state of a chunk it has taken, nStalls times
-// over, each time until the search has gone two rings of chunks past it and
-// the other helper has claimed the chunk that comes next in its slot. The
-// search meanwhile takes a little longer per chunk than it would, so that
-// the other helper keeps ahead of it. Every wait is bounded.
+namespace {
+
+// Holds helper 0 at the first state of the first chunk it takes until the
+// search has gone two rings of chunks past it and the other helper has
+// claimed the chunk that comes next in its slot. The search meanwhile takes
+// a little longer per chunk than it would, so that the other helper keeps
+// ahead of it. Every wait is bounded.
 class CStalledHelper : public CHelperHook {
 public:
     static constexpr uint32_t RING = 16; // the helpers' ring of chunks ahead
 
-    explicit CStalledHelper(int nStalls) : m_nStalls(nStalls) {}
     void HelperClaimed(int nHelper, uint32_t nChunk) override
     {
         if (nHelper == 0)
@@ -188,11 +189,11 @@ public:
         if (nHelper != 0 || i != 0)
             return;
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_nStalled >= m_nStalls)
+        if (m_bStalled)
             return;
         m_cv.wait_for(lock, std::chrono::seconds(10),
                       [&] { return m_nSearchAt > nChunk + 2 * RING && m_nOtherClaimed > nChunk + RING; });
-        ++m_nStalled;
+        m_bStalled = true;
     }
     void SearchBegins(uint32_t nChunk) override
     {
@@ -200,56 +201,78 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_nSearchAt = nChunk;
-            bSlow = m_nStalled < m_nStalls;
+            bSlow = !m_bStalled;
             m_cv.notify_all();
         }
         if (bSlow)
             std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
-    int Stalled()
+    bool Stalled()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_nStalled;
+        return m_bStalled;
     }
 
 private:
-    const int m_nStalls;
     std::mutex m_mutex;
     std::condition_variable m_cv;
-    int m_nStalled = 0;
+    bool m_bStalled = false;
     uint32_t m_nSearchAt = 0;
     uint32_t m_nOtherClaimed = 0;
 };
 
-TEST(SolverHelpers, AHelperLeftBehindIsOvertakenPassedOverAndRetired)
+// Helper 0 as if its core were busy with another process: off it for a
+// while before every chunk it takes, as the system would take the core.
+class CHelperOnABusyCore : public CHelperHook {
+public:
+    void HelperExpands(int nHelper, uint32_t /*nChunk*/, uint32_t i) override
+    {
+        if (nHelper == 0 && i == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+};
+
+CFinishedSearch SearchWithHook(const CSolverInput& input, int nHelpers, CHelperHook& hook, CHelperCounts& counts)
 {
-    // One stall: the search expands the stalled helper's chunk itself rather
-    // than wait, and the next chunk of its slot without a slot; the other
-    // helper passes over that chunk rather than wait for the slot. Three
-    // stalls: the stalled helper stops taking chunks. Each time the search
-    // is the one-core search byte for byte.
+    CSolverVariant variant = CSolverVariant::OneCore().WithHelpers(nHelpers);
+    variant.pHook = &hook;
+    CSolverSearch search(input, variant);
+    EXPECT_TRUE(search.InitSolver());
+    const ESearchEnd end = search.SearchPushes(RunCommand());
+    counts = search.HelperCounts();
+    return Finish(search, end);
+}
+
+} // namespace
+
+TEST(SolverHelpers, AStalledHelperIsOvertakenAndPassedOver)
+{
+    // The search expands the stalled helper's chunk itself rather than wait,
+    // and the next chunk of its slot without a slot; the other helper passes
+    // over that chunk rather than wait for the slot. The search is the
+    // one-core search byte for byte.
     CFakePlatform platform;
     const CSolverInput input = CatalogueInput(20);
     const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
-    for (int nStalls : {1, 3}) {
-        SCOPED_TRACE(std::to_string(nStalls) + " stalls");
-        CStalledHelper hook(nStalls);
-        CSolverVariant variant = CSolverVariant::OneCore().WithHelpers(2);
-        variant.pHook = &hook;
-        CSolverSearch search(input, variant);
-        ASSERT_TRUE(search.InitSolver());
-        const ESearchEnd end = search.SearchPushes(RunCommand());
-        ExpectSame(Finish(search, end), alone);
-        const CHelperCounts& counts = search.HelperCounts();
-        EXPECT_EQ(hook.Stalled(), nStalls);
-        EXPECT_GE(counts.nOvertaken, static_cast<uint32_t>(nStalls));
-        EXPECT_GE(counts.nNoSlot, 1u);
-        EXPECT_GE(counts.nSkipped, 1u);
-        EXPECT_GT(counts.nHelped, 0u) << "the other helper helped";
-        if (nStalls == 3) {
-            EXPECT_GE(counts.nRetired, 1u);
-        }
-    }
+    CStalledHelper hook;
+    CHelperCounts counts;
+    ExpectSame(SearchWithHook(input, 2, hook, counts), alone);
+    EXPECT_TRUE(hook.Stalled());
+    EXPECT_GE(counts.nOvertaken, 1u);
+    EXPECT_GE(counts.nNoSlot, 1u);
+    EXPECT_GE(counts.nSkipped, 1u);
+    EXPECT_GT(counts.nHelped, 0u) << "the other helper helped";
+}
+
+TEST(SolverHelpers, AHelperOnABusyCoreStopsTakingChunks)
+{
+    CFakePlatform platform;
+    const CSolverInput input = CatalogueInput(20);
+    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
+    CHelperOnABusyCore hook;
+    CHelperCounts counts;
+    ExpectSame(SearchWithHook(input, 2, hook, counts), alone);
+    EXPECT_GE(counts.nRetired, 1u);
 }
 
 TEST(SolverHelpers, SameSearchesWithTheHelpersStarvedOfTime)
