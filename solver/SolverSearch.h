@@ -121,10 +121,6 @@ public:
     int BoxCount() const { return m_nBoxes; }
     const uint8_t* State(uint32_t nSlot) const { return m_pPool + nSlot * m_nStateSize; }
     uint8_t* Pool() { return m_pPool; }
-    // How many keys the search may ever commit, at most the pool's count: a
-    // measure of how long it may run. Read before InitSolver, with the
-    // keeper's region flooded on the grid (FloodKeeperRegion).
-    uint32_t KeysAtMost() const { return KeyBound(); }
     // Slots of the hash index (0 without one): sized to the keys the map can have.
     uint32_t IndexSlots() const { return m_index.Slots(); }
     // Hands the pool and the index back to the system; the search is over.
