@@ -51,6 +51,10 @@ struct CSolverSearch::CAheadRing {
     alignas(64) std::atomic<bool> bEnd{false};
     alignas(64) std::atomic<uint32_t> nSkipped{0};
     std::atomic<uint32_t> nRetired{0};
+    // Helpers the search has asked to stop, as it did not get its own core,
+    // and how many have stopped for it.
+    std::atomic<uint32_t> nStopsAsked{0};
+    std::atomic<uint32_t> nStopsGranted{0};
 
     CSlot& SlotOf(uint32_t nChunk) { return slots[nChunk % SLOTS]; }
     // Whether the helper that had the slot writes it no more.

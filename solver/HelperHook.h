@@ -23,5 +23,5 @@ struct CHelperCounts {
     uint32_t nOwn = 0;       // by the search: no helper had taken the chunk
     uint32_t nNoSlot = 0;    // by the search: a helper that had fallen behind still held the slot
     uint32_t nSkipped = 0;   // passed over by a helper, as such a helper held the slot
-    uint32_t nRetired = 0;   // helpers that stopped taking chunks, having fallen behind again and again
+    uint32_t nRetired = 0;   // helpers that stopped taking chunks: not worth their core, or asked by the search
 };

@@ -29,7 +29,8 @@ private:
 // takes: one that the search overtook in half of them cannot keep up, and
 // one that ran less than four fifths of the time it was at work (not
 // waiting for the search) shares its core with another thread, perhaps the
-// search's own, which it then slows down. A window spans a few of the
+// search's own, which it then slows down. (The search judges its own share
+// the same way, never overtaken.) A window spans a few of the
 // system's time slices, so that sharing shows in it; and it takes two bad
 // windows in a row, so that the system's taking the core once in a while
 // does not count as sharing it.

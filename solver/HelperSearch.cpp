@@ -18,10 +18,12 @@
 // as soon as it sees that, and the other helpers pass over the chunks whose
 // slot it still holds rather than wait for it. A helper that is not worth
 // its core (left behind in half its chunks, or finding its core busy) stops
-// taking chunks, and every wait of a helper is bounded. A
+// taking chunks, and so does one when the search finds its own core busy;
+// every wait of a helper is bounded. A
 // helper reads only states the search has published, never the index, and
 // writes only the slot it has taken and its own part of the ring.
 #include "solver/AheadRing.h"
+#include "solver/HelperPacing.h"
 #include "solver/RowBitsBatch.h"
 #include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
@@ -122,6 +124,9 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
 
     CHelperHook* const pHook = m_variant.pHook;
     CHelperCounts& counts = m_helperCounts;
+    // The search's own share of its core: when its helpers and other threads
+    // leave it short, it asks a helper to stop, one at a time.
+    CHelperWorth searchWorth;
     const uint32_t nFirstParent = m_nCursor;
     CRowBitsBatch own;
     own.pKeys = m_pBatch.get();
@@ -237,6 +242,8 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         if (CommitCandidates(pKeys, nParent, nCandidates, hashes, goals, end))
             return end;
         if (i == CAheadRing::CHUNK - 1) {
+            if (!searchWorth.AfterChunk(false))
+                ring.nStopsAsked.fetch_add(1, std::memory_order_relaxed);
             if (eChunk == EChunk::HELPED)
                 ++counts.nHelped;
             // A helper may still be writing its slot: the slot is handed on

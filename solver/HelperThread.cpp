@@ -34,6 +34,12 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
     CHelperWorth worth;
     auto retire = [&ring] { ring.nRetired.fetch_add(1, std::memory_order_relaxed); };
     while (!ring.bEnd.load(std::memory_order_acquire)) {
+        // The search, short of its own core, has asked a helper to stop:
+        // this one, unless another was first.
+        uint32_t nGranted = ring.nStopsGranted.load(std::memory_order_relaxed);
+        if (nGranted < ring.nStopsAsked.load(std::memory_order_relaxed) &&
+            ring.nStopsGranted.compare_exchange_strong(nGranted, nGranted + 1, std::memory_order_relaxed))
+            return retire();
         // The next chunk not claimed, but no closer to the search than LEAD:
         // the chunks passed over are left to the search.
         uint32_t nChunk = ring.nClaim.load(std::memory_order_relaxed);

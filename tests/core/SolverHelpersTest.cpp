@@ -232,6 +232,20 @@ public:
     }
 };
 
+// The search as if its own core were busy with another thread: off it for
+// a while before each of its first chunks.
+class CSearchOnABusyCore : public CHelperHook {
+public:
+    void SearchBegins(uint32_t /*nChunk*/) override
+    {
+        if (m_nChunks++ < 400)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+
+private:
+    int m_nChunks = 0;
+};
+
 CFinishedSearch SearchWithHook(const CSolverInput& input, int nHelpers, CHelperHook& hook, CHelperCounts& counts)
 {
     CSolverVariant variant = CSolverVariant::OneCore().WithHelpers(nHelpers);
@@ -264,15 +278,22 @@ TEST(SolverHelpers, AStalledHelperIsOvertakenAndPassedOver)
     EXPECT_GT(counts.nHelped, 0u) << "the other helper helped";
 }
 
-TEST(SolverHelpers, AHelperOnABusyCoreStopsTakingChunks)
+TEST(SolverHelpers, AHelperStopsTakingChunksWhenItsCoreOrTheSearchsIsBusy)
 {
+    // A helper kept off its core stops by itself; with the search kept off
+    // its own, the search asks a helper to stop. The search is the one-core
+    // search byte for byte.
     CFakePlatform platform;
     const CSolverInput input = CatalogueInput(20);
     const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
-    CHelperOnABusyCore hook;
-    CHelperCounts counts;
-    ExpectSame(SearchWithHook(input, 2, hook, counts), alone);
-    EXPECT_GE(counts.nRetired, 1u);
+    CHelperOnABusyCore helperOffItsCore;
+    CSearchOnABusyCore searchOffItsCore;
+    for (CHelperHook* pHook :
+         {static_cast<CHelperHook*>(&helperOffItsCore), static_cast<CHelperHook*>(&searchOffItsCore)}) {
+        CHelperCounts counts;
+        ExpectSame(SearchWithHook(input, 2, *pHook, counts), alone);
+        EXPECT_GE(counts.nRetired, 1u);
+    }
 }
 
 TEST(SolverHelpers, SameSearchesWithTheHelpersStarvedOfTime)
