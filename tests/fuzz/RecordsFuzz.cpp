@@ -144,9 +144,12 @@ std::optional<CModel> ParseStrict(const CBytes& b)
             return std::nullopt;
         int nMap = 0;
         size_t nDigits = 0;
+        // A map's number has no leading zero: "M0130" is no record of map 130,
+        // and the game's lookup, which writes the number out, never finds it.
+        const bool bLeadingZero = p + 1 < b.size() && b[p] == '0' && b[p + 1] >= '0' && b[p + 1] <= '9';
         for (; p < b.size() && b[p] >= '0' && b[p] <= '9' && nDigits < 4; ++p, ++nDigits)
             nMap = nMap * 10 + (b[p] - '0');
-        if (nDigits == 0 || p + 3 > b.size() || b[p] != 13 || b[p + 1] != 10)
+        if (nDigits == 0 || bLeadingZero || p + 3 > b.size() || b[p] != 13 || b[p + 1] != 10)
             return std::nullopt;
         p += 2;
         const bool bSolver = b[p] == '[';
