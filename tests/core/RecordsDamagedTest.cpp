@@ -131,18 +131,19 @@ TEST_F(RecordsTest, AfterAnUnclosedRecordTheAppendedOneIsFoundFromThenOn)
     ExpectRecord(static_cast<int32_t>(cut.size()), 4, false);
 }
 
-TEST_F(RecordsTest, WithTwoRecordsForOneMapTheFirstIsReplacedAndTheSecondTakesItsPlace)
+TEST_F(RecordsTest, WithTwoRecordsForOneMapTheFirstIsReplacedAndTheSecondCannotHideTheNewOne)
 {
-    const CBytes second = RecordBytes(7, false, 6, 3);
-    SetBuffer(Concat({RecordBytes(7, false, 10), second}));
+    // Cutting the first out would leave the second, never found so far, in
+    // front of the new record: it would hide it. The never-found copy goes.
+    const CBytes other = RecordBytes(12, true, 2);
+    SetBuffer(Concat({RecordBytes(7, false, 10), other, RecordBytes(7, false, 6, 3)}));
     Load(7);
     const auto list = SomeEntries(8, 5);
     CompleteAsPlayer(list);
-    EXPECT_EQ(Buffer(), Concat({second, RecordBytes(7, false, list)}));
-    // The refresh describes the record that is now first for the map.
-    ExpectRecord(0, 6, false);
-    CompleteAsPlayer(SomeEntries(7)); // not shorter than that one: dropped
-    EXPECT_EQ(Buffer(), Concat({second, RecordBytes(7, false, list)}));
+    EXPECT_EQ(Buffer(), Concat({other, RecordBytes(7, false, list)}));
+    ExpectRecord(static_cast<int32_t>(other.size()), 8, false);
+    CompleteAsPlayer(SomeEntries(8)); // not shorter than the new one: dropped
+    EXPECT_EQ(Buffer(), Concat({other, RecordBytes(7, false, list)}));
 }
 
 TEST_F(RecordsTest, RandomBytesNeverLeadOutsideTheBuffer)

@@ -17,8 +17,7 @@ protected:
 
     void SetBuffer(const CBytes& bytes)
     {
-        m_board.m_hRecords = bytes;
-        m_board.m_nRecordsLength = static_cast<uint32_t>(bytes.size());
+        m_board.SetRecordsBuffer(bytes);
         m_board.m_bRecordsDirty = 0;
     }
     CBytes Buffer() const

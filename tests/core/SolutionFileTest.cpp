@@ -79,10 +79,10 @@ TEST_F(SolutionFileTest, AnEmptyFileLoadsAsNoRecords)
 
 TEST_F(SolutionFileTest, ALargeFileLoadsWholeAndARecordAtItsEndIsFound)
 {
-    // 64 MiB of zero bytes (sparse on disk), then one record.
+    // 48 MiB of zero bytes (sparse on disk), then one record.
     const CBytes map3 = RecordBytes(3, true, 5);
     Write({});
-    const off_t zeros = 64 << 20;
+    const off_t zeros = 48 << 20;
     ASSERT_EQ(truncate(m_file.c_str(), zeros), 0);
     {
         std::ofstream out(m_file, std::ios::binary | std::ios::app);

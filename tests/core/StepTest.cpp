@@ -50,8 +50,7 @@ CBytes RecordsOf(const CBoard& board)
 
 void ClearRecords(CBoard& board)
 {
-    board.m_hRecords.clear();
-    board.m_nRecordsLength = 0;
+    board.SetRecordsBuffer({});
     board.m_bRecordsDirty = 0;
 }
 
