@@ -200,3 +200,55 @@ TEST_F(RecordsTest, AVeryLargeBufferIsScannedInOnePass)
     EXPECT_EQ(Load(8), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)); // generous: sanitizer builds
 }
+
+TEST_F(RecordsTest, CuttingARecordOutNeverJoinsTheBytesAroundItIntoAnother)
+{
+    // In each buffer the bytes in front of map 12's record and behind it are
+    // the two halves of a record cut apart by it; taking it out for the new
+    // one must not put them together. The damaged halves go, every record
+    // that was found stays, and map 12 finds the record just made.
+    const CBytes map3 = RecordBytes(3, false, 2, 9);
+    const CBytes map12 = RecordBytes(12, false, 10, 4);
+    struct CJoinCase {
+        const char* name;
+        CBytes before, after; // around map 12's record
+        bool solver;          // the new list's kind
+    };
+    const CJoinCase cases[] = {
+        {"a final record for map 7 would be made up", Concat({map3, Text("M7\r\n["), Repeat(3, 8)}), Text("]\r\n"),
+         true},
+        {"a shorter record for map 12 would hide the new one", Concat({map3, Text("M12\r\n{"), Repeat(3, 4)}),
+         Text("}\r\n"), false},
+        {"a number cut in two would make map 7 from M and 7", Concat({map3, Text("M")}),
+         Concat({Text("7\r\n{"), Repeat(3, 4), Text("}\r\n")}), true},
+    };
+    for (const CJoinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBuffer(Concat({c.before, map12, c.after}));
+        ASSERT_EQ(Load(7), 0);
+        ASSERT_EQ(Load(12), 1);
+        ASSERT_EQ(m_board.m_nRecordPushes, 10u);
+        const auto list = SomeEntries(3, 6);
+        if (c.solver)
+            RecordAsSolver(list);
+        else
+            CompleteAsPlayer(list);
+        EXPECT_EQ(Buffer(), Concat({map3, RecordBytes(12, c.solver, list)}));
+        ExpectRecord(static_cast<int32_t>(map3.size()), 3, c.solver);
+        EXPECT_EQ(CurrentEntries(), AsInts(list));
+        EXPECT_EQ(Load(7), 0) << "no record for map 7 may appear";
+        EXPECT_EQ(Load(3), 1);
+    }
+}
+
+TEST_F(RecordsTest, CuttingARecordOutOfHarmlessDamageLeavesTheDamageAsItWas)
+{
+    // Stray bytes that cannot join anything stay where they are.
+    const CBytes junk = Text("xyz\r\n");
+    const CBytes map12 = RecordBytes(12, false, 10, 4);
+    SetBuffer(Concat({junk, map12, junk}));
+    Load(12);
+    const auto list = SomeEntries(3, 6);
+    RecordAsSolver(list);
+    EXPECT_EQ(Buffer(), Concat({junk, junk, RecordBytes(12, true, list)}));
+}

@@ -2,6 +2,8 @@
 // Runs the records probe (or the game) as a child process and collects what
 // it prints, line by line, and how it ended.
 
+#include "board/BoardTypes.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -132,6 +134,15 @@ inline CProbeEnv FaultEnv(const CProbeEnv& faults)
     env.emplace_back("ASAN_OPTIONS",
                      std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0");
     return env;
+}
+
+// The pushes the records probe records for "player:<map>:<n>" and "solver:<map>:<n>".
+inline std::vector<CPushEntry> ProbeEntries(int n)
+{
+    std::vector<CPushEntry> entries;
+    for (int i = 0; i < n; ++i)
+        entries.push_back(CPushEntry{int8_t(i % 20), int8_t(i % 16), int8_t((i + 1) % 20), int8_t(i % 16)});
+    return entries;
 }
 
 // Runs the records probe to its end.
