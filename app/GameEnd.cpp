@@ -135,10 +135,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 bool InstallSignalHandlers()
 {
-    // A write to a pipe nobody reads any more (the standard error stream of
-    // a game whose display died) must not end the game before its records
-    // are safe: the write just fails.
-    signal(SIGPIPE, SIG_IGN);
+    IgnoreBrokenPipes();
     if (g_signalPipe[0] < 0 && pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return false;
     struct sigaction sa {};
@@ -158,6 +155,14 @@ bool InstallSignalHandlers()
 }
 
 } // namespace
+
+void IgnoreBrokenPipes()
+{
+    // A write to a pipe nobody reads any more (the standard error stream of
+    // a game whose display died) must not end the game before its records
+    // are safe: the write just fails.
+    signal(SIGPIPE, SIG_IGN);
+}
 
 CGameEnd::CGameEnd(CBoard& board) : m_board(board)
 {

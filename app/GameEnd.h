@@ -31,6 +31,10 @@
 class CBoard;
 class QSocketNotifier;
 
+// SIGPIPE ignored, as the game wants it from its first line on (Qt may warn
+// on the standard error stream before anything else is up).
+void IgnoreBrokenPipes();
+
 class CGameEnd : public QObject {
 public:
     explicit CGameEnd(CBoard& board);

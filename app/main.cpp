@@ -16,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    IgnoreBrokenPipes();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(GAME_PROGRAM));
     CQtPlatform platform;

@@ -23,8 +23,11 @@ struct CProbeRun {
 
 class CProbeProcess {
 public:
-    // Starts program with args; env holds NAME=value pairs set in the child only.
-    CProbeProcess(const std::string& program, const std::vector<std::string>& args, const CProbeEnv& env = {})
+    // Starts program with args; env holds NAME=value pairs set in the child
+    // only. bStderrUnread: the child's standard error stream is a pipe that
+    // nobody reads any more, so that a write to it raises SIGPIPE.
+    CProbeProcess(const std::string& program, const std::vector<std::string>& args, const CProbeEnv& env = {},
+                  bool bStderrUnread = false)
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -34,6 +37,12 @@ public:
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
+            int err[2];
+            if (bStderrUnread && pipe(err) == 0) {
+                dup2(err[1], STDERR_FILENO);
+                close(err[0]);
+                close(err[1]);
+            }
             for (const auto& [name, value] : env)
                 setenv(name.c_str(), value.c_str(), 1);
             std::vector<char*> argv;

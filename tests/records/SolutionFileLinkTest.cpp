@@ -42,10 +42,10 @@ TEST_F(SolutionFileLinkTest, ALinkIsFollowedOnlyWhereNobodyElseCanWrite)
 {
     struct CCase {
         const char* name;
-        std::string folder;   // where the game runs
-        std::string target;   // the real file
-        std::string link;     // what voskel.sol is a link to
-        bool planted;         // there before the start, else swapped in after the load
+        std::string folder; // where the game runs
+        std::string target; // the real file
+        std::string link;   // what voskel.sol is a link to
+        bool planted;       // there before the start, else swapped in after the load
         bool followed;
     };
     const std::string sub = m_mine.Path("kept");
@@ -53,8 +53,8 @@ TEST_F(SolutionFileLinkTest, ALinkIsFollowedOnlyWhereNobodyElseCanWrite)
     ASSERT_EQ(chmod(sub.c_str(), 0755), 0);
     const CCase cases[] = {
         {"own folder to own folder", m_mine.Path(), sub + "/real.sol", "kept/real.sol", true, true},
-        {"own folder into a world-writable folder", m_mine.Path(), m_shared.Path("real.sol"),
-         m_shared.Path("real.sol"), true, false},
+        {"own folder into a world-writable folder", m_mine.Path(), m_shared.Path("real.sol"), m_shared.Path("real.sol"),
+         true, false},
         {"a link in a world-writable folder", m_shared.Path(), sub + "/real.sol", sub + "/real.sol", true, false},
         {"swapped in during the run, into a world-writable folder", m_mine.Path(), m_shared.Path("real.sol"),
          m_shared.Path("real.sol"), false, false},
@@ -77,8 +77,7 @@ TEST_F(SolutionFileLinkTest, ALinkIsFollowedOnlyWhereNobodyElseCanWrite)
         const CBytes loaded = c.planted ? kTheirs : kOld;
         if (c.followed) {
             EXPECT_EQ(run.exitCode, 0);
-            EXPECT_EQ(ReadBytes(c.target), Concat({kTheirs,
-                                                   RecordBytes(7, false, ProbeEntries(3))}))
+            EXPECT_EQ(ReadBytes(c.target), Concat({kTheirs, RecordBytes(7, false, ProbeEntries(3))}))
                 << "the record went to the link's target";
         } else {
             EXPECT_EQ(run.exitCode, 2);

@@ -92,15 +92,15 @@ TEST_F(WriteAtOnceTest, AProcessKilledRightAfterARecordingFindsItInTheFile)
 TEST_F(WriteAtOnceTest, AFailedWriteSaysSoOnceAndTheRecordsReachTheFileWithTheNextWrite)
 {
     // A folder in the file's place: every write fails, at the open.
-    const CProbeRun run = Run({"writer", "dir", "player:7:3", "idle", "solver:8:2", "idle", "file", "player:9:1",
-                               "idle", "kill"});
+    const CProbeRun run =
+        Run({"writer", "dir", "player:7:3", "idle", "solver:8:2", "idle", "file", "player:9:1", "idle", "kill"});
     EXPECT_EQ(run.signal, SIGKILL);
     EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|" + std::to_string(kOld.size()),
-                                                   "box|null|error|voskel.sol|" + kSaveError, "idle", "idle",
-                                                   "idle"}))
+                                                   "box|null|error|voskel.sol|" + kSaveError, "idle", "idle", "idle"}))
         << "one box for the failure, not one per record";
-    EXPECT_EQ(ReadBytes(m_file), Concat({kOld, RecordBytes(7, false, ProbeEntries(3)),
-                                         RecordBytes(8, true, ProbeEntries(2)), RecordBytes(9, false, ProbeEntries(1))}));
+    EXPECT_EQ(ReadBytes(m_file),
+              Concat({kOld, RecordBytes(7, false, ProbeEntries(3)), RecordBytes(8, true, ProbeEntries(2)),
+                      RecordBytes(9, false, ProbeEntries(1))}));
 }
 
 TEST_F(WriteAtOnceTest, AHeldLockEndsTheLastWriteWithTheFileErrorWithinItsBound)

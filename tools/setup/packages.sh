@@ -2,7 +2,7 @@
 VD_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcanberra-dev)
 VD_RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins sound-theme-freedesktop fonts-liberation xdg-utils)
 VD_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-                  xvfb xauth xdotool imagemagick x11-utils
+                  xvfb xauth xdotool imagemagick x11-utils weston qt6-wayland
                   desktop-file-utils appstream dpkg-dev file python3 zlib1g-dev clang-format)
 # Only for redrawing the pictures (tools/art/README.md); neither ./play nor
 # ./run-tests needs them.
