@@ -38,7 +38,7 @@ void CBoardView::OnUndo()
 
 void CBoardView::OnUpdateUndo(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_board.m_bCanUndo != 0);
+    pCmdUI->Enable(m_board.CanUndo());
 }
 
 void CBoardView::OnUpdatePriorMap(CCmdUI* pCmdUI)

@@ -11,12 +11,6 @@
 // demonstration is under way. Loading a map, Undo and a push of the player's
 // own set it back to 0, and the next use starts over.
 
-namespace {
-
-constexpr int DEMO_PAUSE_MS = 50;
-
-} // namespace
-
 void CBoard::StepDemo()
 {
     // An index the list cannot hold (nothing should produce one) starts over,
@@ -37,9 +31,9 @@ void CBoard::StepDemo()
         // Put every box back where the map started it. The entry put first
         // moves nothing: this use only shows the start position, and the
         // recorded pushes come one per use after it.
-        if (m_bCanUndo) {
-            while (m_bCanUndo && !m_pushHistory.empty())
-                Undo();
+        if (CanUndo()) {
+            while (CanUndo() && Undo()) {
+            }
             const auto kx = static_cast<int8_t>(m_nKeeperX);
             const auto ky = static_cast<int8_t>(m_nKeeperY);
             m_demoList.insert(m_demoList.begin(), CPushEntry{kx, ky, kx, ky});
@@ -62,7 +56,7 @@ void CBoard::StepDemo()
         if (m_pWalkPath)
             WalkRoute();
     }
-    Platform().Sleep(DEMO_PAUSE_MS);
+    Platform().Sleep(STEP_PAUSE_MS);
 
     // The direction is taken in full ints: in bytes, a damaged entry such as
     // (-128, 0) to (127, 0) would wrap round into a unit step. What Step
@@ -72,7 +66,7 @@ void CBoard::StepDemo()
     const int dy = e.y1 - e.y0;
     if (IsUnitStep(dx, dy))
         Step(static_cast<int8_t>(dx), static_cast<int8_t>(dy));
-    Platform().Sleep(DEMO_PAUSE_MS);
+    Platform().Sleep(STEP_PAUSE_MS);
 
     ++m_nDemoStep;
     if (static_cast<size_t>(m_nDemoStep) == m_demoList.size()) {

@@ -140,11 +140,11 @@ private slots:
         CModalWatcher dialogs;
         const int nKeeperX = game.m_board.m_nKeeperX;
         game.Key(Qt::Key_Down); // map 2: the keeper pushes the box below it
-        QVERIFY(game.m_board.m_bCanUndo);
+        QVERIFY(game.m_board.CanUndo());
 
         game.Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(game.m_board.m_nMap, 2);
-        QCOMPARE(game.m_board.m_bCanUndo == 0, undoes);
+        QCOMPARE(!game.m_board.CanUndo(), undoes);
         QCOMPARE(game.m_board.m_nKeeperX, nKeeperX);
         QVERIFY(game.m_platform.m_messages.empty());
         QVERIFY(dialogs.m_seen.isEmpty());
@@ -219,7 +219,7 @@ private slots:
         game.LoadCatalogueMap(3);
         for (int i = 0; i < 3; ++i) // map 3: two steps, then a push onto the floor
             game.Key(Qt::Key_Right);
-        QVERIFY(game.m_board.m_bCanUndo);
+        QVERIFY(game.m_board.CanUndo());
         const size_t nThreads = game.m_platform.ThreadCount();
 
         int nShown = -1;
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(game.m_board.m_nMap, loaded);
         const bool bLoaded = entered >= 0 && !message;
         // A load starts afresh (the push is gone) and starts a search.
-        QCOMPARE(game.m_board.m_bCanUndo == 0, bLoaded);
+        QCOMPARE(!game.m_board.CanUndo(), bLoaded);
         QCOMPARE(game.m_platform.ThreadCount(), nThreads + (bLoaded ? 1 : 0));
         QCOMPARE(game.m_pFrame->windowTitle(), QStringLiteral("Voskel Dorrin - Map %1/134").arg(loaded));
         if (message) {
@@ -319,7 +319,7 @@ private slots:
         QVERIFY(game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
 
         game.Key(Qt::Key_S, Qt::ControlModifier); // the first recorded push
-        QVERIFY(game.m_board.m_bCanUndo);
+        QVERIFY(game.m_board.CanUndo());
         QCOMPARE(game.m_board.m_nDemoStep, 1);
         QVERIFY(game.ToolAction(ID_EDIT_UNDO)->isEnabled());
         QVERIFY(!game.m_platform.m_sleeps.empty()); // paused, but only on paper
