@@ -252,3 +252,31 @@ TEST_F(SolutionFileTest, TheWriteBackRunsOnceForEachRecording)
     WriteBackSolutionFile(board);
     EXPECT_EQ(Read(), Concat({other, RecordBytes(10, false, 1)}));
 }
+
+// A damaged file whose record for map 12 stands between the two halves of a
+// cut-off record for map 7: replacing map 12's record, in the game and in
+// the file written back, must not make a record for map 7 of the halves.
+TEST_F(SolutionFileTest, ReplacingARecordInADamagedFileMakesUpNoRecordOfTheBytesAroundIt)
+{
+    const CBytes damaged = Concat({Text("M7\r\n["), CBytes(8, 3), RecordBytes(12, false, 10), Text("]\r\n")});
+    Write(damaged);
+    const std::vector<CPushEntry> solved = SomeEntries(4, 2);
+    {
+        CBoard board(m_file.c_str());
+        board.m_nSolverCommand.store(SOLVER_CMD_RUN);
+        board.m_nMap = 12;
+        board.FindRecord(12);
+        CPushList list;
+        FillList(list, solved);
+        ASSERT_TRUE(board.RecordSolverSolution(list, 12));
+        EXPECT_EQ(board.FindRecord(7), 0);
+    }
+    CBoard reloaded(m_file.c_str());
+    EXPECT_EQ(reloaded.FindRecord(7), 0) << "no final record for map 7 may appear";
+    reloaded.m_nMap = 12;
+    ASSERT_EQ(reloaded.FindRecord(12), 1);
+    EXPECT_EQ(reloaded.m_bSolverRecord, 1);
+    std::vector<CPushEntry> entries;
+    ASSERT_TRUE(reloaded.CopyCurrentRecordEntries(entries));
+    EXPECT_EQ(AsInts(entries), AsInts(solved));
+}
