@@ -1,4 +1,5 @@
 #include "board/CBoard.h"
+#include "session/GameTexts.h"
 
 #include <vector>
 
@@ -42,7 +43,7 @@ void CBoard::StepDemo()
         // Only a damaged file holds a record without pushes: the demonstration
         // of nothing is over at once.
         if (m_demoList.empty()) {
-            Platform().MessageBox(m_pView, "Demo finished!", "Message", MSGICON_INFORMATION);
+            Platform().MessageBox(m_pView, MSG_DEMO_FINISHED, MSG_CAPTION_MESSAGE, MSGICON_INFORMATION);
             return;
         }
     }
@@ -73,6 +74,6 @@ void CBoard::StepDemo()
         m_demoList.clear();
         m_demoList.shrink_to_fit();
         m_nDemoStep = 0;
-        Platform().MessageBox(m_pView, "Demo finished!", "Message", MSGICON_INFORMATION);
+        Platform().MessageBox(m_pView, MSG_DEMO_FINISHED, MSG_CAPTION_MESSAGE, MSGICON_INFORMATION);
     }
 }

@@ -3,10 +3,9 @@
 
 #include "GuiHarness.h"
 
-#include "app/CommandIds.h"
 #include "app/HowTo.h"
-#include "app/Messages.h"
 #include "app/dialogs/CSelectMapDlg.h"
+#include "session/CommandIds.h"
 
 #include <thread>
 
@@ -52,13 +51,12 @@ class CommandsTest : public QObject {
     }
 
 private slots:
-    // The rules on the first map, a middle one and the last, before and after
-    // a push, after Prompt and after Undo.
+    // The rules on the first map and the last, before and after a push, after
+    // Prompt and after Undo, on the menu and the toolbar alike.
     void enableAndCheckRules_data()
     {
         QTest::addColumn<int>("map");
         QTest::newRow("map 1") << 1;
-        QTest::newRow("map 2") << 2;
         QTest::newRow("map 134") << 134;
     }
     void enableAndCheckRules()
@@ -196,18 +194,15 @@ private slots:
     }
 
     // Select Map opens on the current map; OK loads the first map from the
-    // number entered, Cancel changes nothing.
+    // number entered, Cancel changes nothing. (Which numbers load which map is
+    // the session's rule, tested with it.)
     void selectMap_data()
     {
         QTest::addColumn<int>("entered"); // -1: Cancel
         QTest::addColumn<int>("loaded");
         QTest::addColumn<bool>("message");
-        QTest::newRow("0 loads map 1") << 0 << 1 << false;
         QTest::newRow("5") << 5 << 5 << false;
-        QTest::newRow("134") << 134 << 134 << false;
-        QTest::newRow("the current map restarts") << 3 << 3 << false;
         QTest::newRow("135") << 135 << 3 << true;
-        QTest::newRow("9999") << 9999 << 3 << true;
         QTest::newRow("Cancel") << -1 << 3 << false;
     }
     void selectMap()

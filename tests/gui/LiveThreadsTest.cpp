@@ -4,7 +4,7 @@
 // ThreadSanitizer sees the threads the player's game really runs.
 
 #include "GuiHarness.h"
-#include "app/CommandIds.h"
+#include "session/CommandIds.h"
 #include "solver/SolverStatus.h"
 
 #include <QTest>
