@@ -7,8 +7,8 @@
 #   display-lost-unread  the X server dies while the game's standard error is
 #                        a pipe nobody reads (Qt's warning must not end it by
 #                        SIGPIPE before its records are safe)
-#   kill9                SIGKILL a second after the window came up: the
-#                        solver's record of map 1 is in the file already
+#   kill9                SIGKILL once the solver's record of map 1 is in the
+#                        file, which happens while the game runs
 #   wayland-lost-unread  on Wayland, the compositor dies while the game's
 #                        standard error is a pipe nobody reads
 # The record must be in voskel.sol, beside the record that was there before,
@@ -113,14 +113,16 @@ x_game_then() {
     win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Voskel Dorrin - Map 1/134$' 2>/dev/null | head -1)
     [ -n "$win" ] || fail "$end: the game window did not come up"
     if [ "$end" = kill9 ]; then
-        sleep 1 # the solver's record of map 1 is made within milliseconds
+        # The solver records map 1 within milliseconds of the start and the
+        # record goes to the file at once; the game is never told to end.
+        wait_until 10 has_solver_map1 || fail "$end: the solver's record of map 1 did not reach the running game's file"
         kill -KILL "$game_pid"
         wait_for_game_end "$end"
         stop_x
         [ "$status" -eq 137 ] || fail "$end: the game ended with status $status, not by the kill"
         has_solver_map1 || fail "$end: the solver's record of map 1 is not in voskel.sol"
         has_other || fail "$end: the record of map 40 was changed or lost"
-        echo "ok: $end a second after the start: the solver's record of map 1 is in the file"
+        echo "ok: $end while the game ran: the solver's record of map 1 is in the file"
         return
     fi
     xdotool windowfocus --sync "$win" 2>/dev/null
