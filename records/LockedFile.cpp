@@ -37,8 +37,9 @@ bool OnlyOwnerWrites(const struct stat& folder)
     return (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Takes the lock, waiting at most until deadline. 0 or an errno.
-int LockUntil(int fd, std::chrono::steady_clock::time_point deadline)
+// Takes the lock, waiting at most until deadline, or until pCancel is set.
+// 0 or an errno.
+int LockUntil(int fd, std::chrono::steady_clock::time_point deadline, const std::atomic<bool>* pCancel)
 {
     for (;;) {
         if (flock(fd, LOCK_EX | LOCK_NB) == 0)
@@ -54,6 +55,8 @@ int LockUntil(int fd, std::chrono::steady_clock::time_point deadline)
             return nErrno;
         if (std::chrono::steady_clock::now() >= deadline)
             return EWOULDBLOCK; // someone holds it for too long
+        if (pCancel != nullptr && pCancel->load())
+            return ECANCELED;
         std::this_thread::sleep_for(std::chrono::milliseconds(LOCK_POLL_MS));
     }
 }
@@ -109,7 +112,7 @@ void CLockedFile::Close()
     m_fd = -1;
 }
 
-CFileResult CLockedFile::Open(const std::string& path, int nWaitMs)
+CFileResult CLockedFile::Open(const std::string& path, int nWaitMs, const std::atomic<bool>* pCancel)
 {
     Close();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nWaitMs);
@@ -128,7 +131,7 @@ CFileResult CLockedFile::Open(const std::string& path, int nWaitMs)
             return FileFailure(false, errno);
         if (!S_ISREG(m_st.st_mode))
             return FileFailure(false, S_ISDIR(m_st.st_mode) ? EISDIR : EINVAL);
-        if (const int nErrno = LockUntil(m_fd, deadline))
+        if (const int nErrno = LockUntil(m_fd, deadline, pCancel))
             return FileFailure(false, nErrno);
 
         // The lock is held. Does the name still lead to this file?

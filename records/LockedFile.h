@@ -18,6 +18,7 @@
 
 #include "records/FileResult.h"
 
+#include <atomic>
 #include <string>
 #include <sys/stat.h>
 
@@ -37,7 +38,8 @@ public:
     // makes sure path still names it. A symbolic link is followed only
     // where nobody but the player could have put it or changed it (see
     // ResolveLinks); its target is the file locked and, later, replaced.
-    CFileResult Open(const std::string& path, int nWaitMs = LOCK_WAIT_MS);
+    // pCancel, when given and set during the wait, ends it at once (ECANCELED).
+    CFileResult Open(const std::string& path, int nWaitMs = LOCK_WAIT_MS, const std::atomic<bool>* pCancel = nullptr);
 
     int Fd() const { return m_fd; }
     // The real file's path, links resolved: where its replacement goes.

@@ -1,6 +1,7 @@
 #include "records/RecordsWriter.h"
 
 #include "board/CBoard.h"
+#include "records/LockedFile.h"
 #include "records/SolutionFile.h"
 
 CRecordsWriter::CRecordsWriter(CBoard& board) : m_board(board)
@@ -37,6 +38,7 @@ void CRecordsWriter::Stop()
         m_bStop = true;
         m_cv.notify_all();
     }
+    m_bCancel.store(true);
     std::lock_guard<std::mutex> lock(m_stopMutex);
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
         m_thread.join();
@@ -61,9 +63,11 @@ void CRecordsWriter::Run()
             m_bWake = false;
             m_bBusy = true;
         }
-        const CFileResult result = WriteRecordsToFile(m_board);
+        const CFileResult result = WriteRecordsToFile(m_board, &m_bCancel);
         if (result.error == FileError::None) {
             m_bFailing = false;
+        } else if (m_bCancel.load()) {
+            return; // stopped while waiting: no failure of the file's, and the last pass follows
         } else if (!m_bFailing) {
             m_bFailing = true;
             ReportWriteFailure(m_board, result);

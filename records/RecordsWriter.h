@@ -13,6 +13,7 @@
 // failure: not again until a write has succeeded. The write at the end of
 // the game stays, as a last pass.
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -29,9 +30,11 @@ public:
 
     // A recording was made (called by the board, under its records lock).
     void Wake();
-    // The board tells it nothing more; a write under way ends (its lock wait
-    // is bounded), and so does the thread. Records not written yet are left
-    // to the last pass. Safe from any thread and more than once.
+    // The board tells it nothing more; a write under way ends (one waiting
+    // for the file's lock gives the wait up), and so does the thread.
+    // Records not written yet are left to the last pass, which then has the
+    // whole bound of the lock wait to itself. Safe from any thread and more
+    // than once.
     void Stop();
     // Waits until every recording told so far has had its write (tests, and
     // the probes that end themselves).
@@ -46,7 +49,8 @@ private:
     bool m_bWake = false; // a recording waits for its write
     bool m_bBusy = false; // a write is under way
     bool m_bStop = false;
-    bool m_bFailing = false; // the last write failed and its message was shown (the thread's own)
-    std::mutex m_stopMutex;  // one Stop joins the thread
+    std::atomic<bool> m_bCancel{false}; // Stop's word to a write waiting for the lock
+    bool m_bFailing = false;            // the last write failed and its message was shown (the thread's own)
+    std::mutex m_stopMutex;             // one Stop joins the thread
     std::thread m_thread;
 };

@@ -76,7 +76,7 @@ void LoadSolutionFile(CBoard& board, const char* pszPath)
     board.m_bRecordsDirty = 0;
 }
 
-CFileResult WriteRecordsToFile(CBoard& board)
+CFileResult WriteRecordsToFile(CBoard& board, const std::atomic<bool>* pCancel)
 {
     std::vector<CRecording> recordings;
     uint64_t nRecordingCount = 0;
@@ -100,7 +100,7 @@ CFileResult WriteRecordsToFile(CBoard& board)
     // Under the file's lock, nobody else writes it back: what is read now is
     // what this game replaces.
     CLockedFile file;
-    CFileResult result = file.Open(path);
+    CFileResult result = file.Open(path, LOCK_WAIT_MS, pCancel);
     std::vector<uint8_t> onDisk;
     if (result.error == FileError::None)
         result = ReadOpenFile(file.Fd(), onDisk, RECORDS_MAX_LENGTH, nSpare);

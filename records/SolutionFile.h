@@ -8,6 +8,8 @@
 
 #include "records/FileResult.h"
 
+#include <atomic>
+
 class CBoard;
 
 // Reads the file at pszPath whole into the board's records buffer and
@@ -21,7 +23,9 @@ void LoadSolutionFile(CBoard& board, const char* pszPath);
 // is clean, unless it recorded again meanwhile; on a failure it stays dirty.
 // The records lock is held only to take this run's recordings and to mark
 // them written, never while waiting for the file's lock or the disk.
-CFileResult WriteRecordsToFile(CBoard& board);
+// pCancel, when given and set while the write waits for the file's lock,
+// gives the wait up at once (the result's errno is ECANCELED).
+CFileResult WriteRecordsToFile(CBoard& board, const std::atomic<bool>* pCancel = nullptr);
 
 // The last write, when the board goes away (and when the session asks the
 // game to save): WriteRecordsToFile, and on a failure the message box and

@@ -23,6 +23,8 @@
 //   idle               waits until the writer has had every record so far,
 //                      then prints "idle"
 //   kill               ends the process with SIGKILL, there and then
+//   pause:<ms>         sleeps ms milliseconds (a write of the writer's is
+//                      then under way)
 //   link:<target>      puts a symbolic link to target in voskel.sol's place
 //   dir                puts a folder in voskel.sol's place (the file is kept
 //                      aside); "file" puts the file back
@@ -203,6 +205,8 @@ int main(int argc, char** argv)
             Print("idle");
         } else if (action == "kill") {
             raise(SIGKILL);
+        } else if (std::sscanf(argv[arg], "pause:%d", &n) == 1) {
+            usleep(static_cast<useconds_t>(n) * 1000);
         } else if (action.rfind("link:", 0) == 0) {
             if (unlink("voskel.sol") != 0 || symlink(action.c_str() + 5, "voskel.sol") != 0)
                 std::perror("link");

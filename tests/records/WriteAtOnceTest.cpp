@@ -105,17 +105,24 @@ TEST_F(WriteAtOnceTest, AFailedWriteSaysSoOnceAndTheRecordsReachTheFileWithTheNe
 
 TEST_F(WriteAtOnceTest, AHeldLockEndsTheLastWriteWithTheFileErrorWithinItsBound)
 {
-    CHeldLock lock(m_file);
-    ASSERT_TRUE(lock.Held());
-    const auto start = std::chrono::steady_clock::now();
-    const CProbeRun run = Run({"player:7:3"});
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|" + std::to_string(kOld.size()),
-                                                   "box|null|error|" + m_file + "|" + kSaveError}));
-    EXPECT_GE(waited, std::chrono::milliseconds(LOCK_WAIT_MS));
-    EXPECT_LT(waited, std::chrono::milliseconds(LOCK_WAIT_MS + 5000));
-    EXPECT_EQ(ReadBytes(m_file), kOld);
+    // Without the writer, and with it: a write of the writer's that waits
+    // for the lock when the game ends gives the wait up to the last pass,
+    // so the end waits the bound once and shows one box.
+    for (const bool bWriter : {false, true}) {
+        SCOPED_TRACE(bWriter ? "with the writer" : "the last pass alone");
+        CHeldLock lock(m_file);
+        ASSERT_TRUE(lock.Held());
+        const auto start = std::chrono::steady_clock::now();
+        const CProbeRun run =
+            bWriter ? Run({"writer", "player:7:3", "pause:" + std::to_string(LOCK_WAIT_MS / 6)}) : Run({"player:7:3"});
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|" + std::to_string(kOld.size()),
+                                                       "box|null|error|" + m_file + "|" + kSaveError}));
+        EXPECT_GE(waited, std::chrono::milliseconds(LOCK_WAIT_MS));
+        EXPECT_LT(waited, std::chrono::milliseconds(LOCK_WAIT_MS * 3 / 2 + (bWriter ? LOCK_WAIT_MS / 6 : 0)));
+        EXPECT_EQ(ReadBytes(m_file), kOld);
+    }
 }
 
 TEST_F(WriteAtOnceTest, ALockLetGoWithinTheBoundIsWaitedFor)
