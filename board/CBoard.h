@@ -138,8 +138,7 @@ public:
     char m_objects[GRID_COLS][GRID_ROWS] = {};
     uint8_t m_bRecordsDirty = 0;
     std::unique_ptr<CRoute> m_pWalkPath;
-    std::vector<uint8_t> m_hRecords;
-    uint32_t m_nRecordsLength = 0;
+    std::vector<uint8_t> m_hRecords; // the records buffer; its length is its size, kept nowhere else
     CBitmap m_bmpBoard;
     CSolverCommand m_nSolverCommand; // an atomic command that counts its stops (solver/SolverControl.h)
     int32_t m_nSolverMap = 0;
@@ -147,7 +146,7 @@ public:
     char m_solverGrid[GRID_COLS][GRID_ROWS] = {};
 
     // ---- The records lock, the demonstration list, the tile strip, the solution file
-    // Guards the records state: m_hRecords, m_nRecordsLength, m_bRecordsDirty and
+    // Guards the records state: m_hRecords, m_bRecordsDirty and
     // the current-record fields, which the solver thread records into too.
     std::mutex m_recordsLock;
     // Where every map's record stands in the first m_nIndexedLength bytes of

@@ -15,7 +15,7 @@ namespace {
 
 size_t RecordsLength(const CBoard& board)
 {
-    return std::min<size_t>(board.m_nRecordsLength, board.m_hRecords.size());
+    return board.m_hRecords.size();
 }
 
 void IndexLocked(CBoard& board)
@@ -93,7 +93,6 @@ bool FileRecordingLocked(CBoard& board, CRecording recording)
         recordings.end());
     recordings.push_back(std::move(recording));
 
-    board.m_nRecordsLength = static_cast<uint32_t>(board.m_hRecords.size());
     board.m_bRecordsDirty = 1;
     ++board.m_nRecordingCount;
     if (nMap == board.m_nMap) {
@@ -154,7 +153,6 @@ void CBoard::SetRecordsBuffer(std::vector<uint8_t> bytes)
 {
     std::lock_guard<std::mutex> lock(m_recordsLock);
     m_hRecords.swap(bytes);
-    m_nRecordsLength = static_cast<uint32_t>(m_hRecords.size());
     IndexLocked(*this);
 }
 

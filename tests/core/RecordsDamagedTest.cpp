@@ -170,7 +170,6 @@ TEST_F(RecordsTest, RandomBytesNeverLeadOutsideTheBuffer)
             CompleteAsPlayer(SomeEntries(n));
         else
             RecordAsSolver(SomeEntries(n));
-        EXPECT_EQ(m_board.m_nRecordsLength, m_board.m_hRecords.size());
         if (m_board.m_bRecordsDirty) {
             EXPECT_EQ(m_board.m_bNoRecord, 0);
             EXPECT_EQ(CurrentEntries().size(), m_board.m_nRecordPushes);

@@ -63,7 +63,7 @@ TEST_F(SolutionFileTest, LoadingReadsTheWholeFileByteForByte)
     Write(bytes);
     CBoard board(m_file.c_str());
     EXPECT_EQ(board.m_hRecords, bytes);
-    EXPECT_EQ(board.m_nRecordsLength, bytes.size());
+    EXPECT_EQ(board.m_hRecords.size(), bytes.size());
     EXPECT_EQ(board.m_bRecordsDirty, 0);
     EXPECT_EQ(board.m_strSolutionFile, m_file);
 }
@@ -72,7 +72,7 @@ TEST_F(SolutionFileTest, AnEmptyFileLoadsAsNoRecords)
 {
     Write({});
     CBoard board(m_file.c_str());
-    EXPECT_EQ(board.m_nRecordsLength, 0u);
+    EXPECT_EQ(board.m_hRecords.size(), 0u);
     ASSERT_EQ(board.LoadMap(1), 1);
     EXPECT_EQ(board.m_bNoRecord, 1);
 }
@@ -89,7 +89,7 @@ TEST_F(SolutionFileTest, ALargeFileLoadsWholeAndARecordAtItsEndIsFound)
         out.write(reinterpret_cast<const char*>(map3.data()), static_cast<std::streamsize>(map3.size()));
     }
     CBoard board(m_file.c_str());
-    EXPECT_EQ(board.m_nRecordsLength, zeros + map3.size());
+    EXPECT_EQ(board.m_hRecords.size(), zeros + map3.size());
     board.m_nMap = 3;
     ASSERT_EQ(board.FindRecord(3), 1);
     EXPECT_EQ(board.m_nRecordOffset, zeros);

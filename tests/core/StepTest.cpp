@@ -45,7 +45,7 @@ std::string ObjectLayer(const CBoard& board)
 // The records buffer as filed so far.
 CBytes RecordsOf(const CBoard& board)
 {
-    return CBytes(board.m_hRecords.begin(), board.m_hRecords.begin() + board.m_nRecordsLength);
+    return CBytes(board.m_hRecords.begin(), board.m_hRecords.end());
 }
 
 void ClearRecords(CBoard& board)

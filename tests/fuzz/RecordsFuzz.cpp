@@ -218,7 +218,6 @@ std::vector<CPushEntry> Entries(const CPushList& list)
 
 void CheckConsistent(CBoard& board)
 {
-    Check(board.m_nRecordsLength == board.m_hRecords.size(), "length differs from the buffer");
     std::vector<CPushEntry> entries;
     if (board.CopyCurrentRecordEntries(entries)) {
         Check(board.m_bNoRecord == 0, "entries copied without a record");

@@ -189,7 +189,7 @@ int main(int argc, char** argv)
     CPrintingPlatform platform;
     SetPlatform(&platform);
     auto pBoard = std::make_unique<CBoard>("voskel.sol");
-    std::printf("loaded|%u\n", pBoard->m_nRecordsLength);
+    std::printf("loaded|%zu\n", pBoard->m_hRecords.size());
     std::fflush(stdout);
 
     std::unique_ptr<CRecordsWriter> pWriter;

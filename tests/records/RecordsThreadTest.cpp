@@ -82,7 +82,6 @@ TEST(RecordsThreadTest, SolverAndPlayerRecordingAtOnceKeepOneWholeRecordPerMap)
 
     std::map<int, int> perMap;
     ASSERT_TRUE(ParseWholeRecords(board.m_hRecords, perMap));
-    EXPECT_EQ(board.m_nRecordsLength, board.m_hRecords.size());
     EXPECT_GT(nFiled.load(), 0);
     for (const auto& [map, count] : perMap)
         EXPECT_EQ(count, 1) << "map " << map;
