@@ -1,5 +1,7 @@
 #include "PushGraph.h"
 
+#include "PushExpansion.h"
+
 #include <algorithm>
 
 namespace ld {
@@ -52,39 +54,17 @@ void CPushGraph::Build(long nCap)
     KeyOf(t.boxes, t.keeper, key);
     m_table.FindOrAdd(key.data());
 
-    std::array<bool, MAP_CELLS> occupied{}, region{};
-    std::vector<int> boxCells(m_nBoxes);
     std::vector<uint8_t> k(m_nBoxes + 1);
     m_edgeStart.push_back(0);
     for (int cursor = 0; cursor < m_table.Size(); ++cursor) {
         std::copy(m_table.Key(cursor), m_table.Key(cursor) + m_nBoxes + 1, k.begin());
-        occupied.fill(false);
-        for (int i = 0; i < m_nBoxes; ++i) {
-            boxCells[i] = t.CellOfKey(k[i]);
-            occupied[boxCells[i]] = true;
-        }
-        m_flood.Run(t, occupied, t.CellOfKey(k[m_nBoxes]));
-        region.fill(false);
-        for (int c : m_flood.Cells())
-            region[c] = true;
-        for (int i = 0; i < m_nBoxes; ++i) {
-            const int box = boxCells[i];
-            for (int d = 0; d < 4; ++d) {
-                const int to = box + StepOf(d), from = box - StepOf(d);
-                if (!region[from] || !t.boxMayGo[to] || occupied[to])
-                    continue;
-                occupied[box] = false;
-                occupied[to] = true;
-                const int lowest = m_flood.Run(t, occupied, box);
-                occupied[to] = false;
-                occupied[box] = true;
-                MovedKey(k.data(), m_nBoxes, i, t.KeyOf(to), t.KeyOf(lowest), key.data());
-                const int found = m_table.FindOrAdd(key.data());
-                m_edges.push_back(found >= 0 ? found : m_table.Size() - 1);
-                if (m_table.Size() > nCap)
-                    return;
-            }
-        }
+        const bool fits = ForEachPush(t, k.data(), m_nBoxes, m_flood, [&](const uint8_t* next, CBoxPush) {
+            const int found = m_table.FindOrAdd(next);
+            m_edges.push_back(found >= 0 ? found : m_table.Size() - 1);
+            return m_table.Size() <= nCap;
+        });
+        if (!fits)
+            return;
         m_edgeStart.push_back(static_cast<int>(m_edges.size()));
     }
     m_bComplete = true;

@@ -150,8 +150,8 @@ bool FrozenOffTarget(const CSearchTerrain& t, const std::vector<int>& boxes)
                 continue;
             for (int axis = 0; axis < 2 && frozen[c]; ++axis) {
                 const int a = c + StepOf(axis), b = c - StepOf(axis);
-                const bool free = t.open[a] && t.open[b] && !frozen[a] && !frozen[b] &&
-                                  (t.boxMayGo[a] || t.boxMayGo[b]);
+                const bool free =
+                    t.open[a] && t.open[b] && !frozen[a] && !frozen[b] && (t.boxMayGo[a] || t.boxMayGo[b]);
                 if (free) {
                     frozen[c] = false;
                     changed = true;

@@ -21,11 +21,11 @@ constexpr int QUEUE_BOXES = 3;               // boxes repeating one run make a c
 constexpr int MAX_SERIES_MAPS = 5;           // a frame family no larger than a series
 constexpr int STORE_BOXES = 10;
 constexpr int MIN_STORE_MAPS = 4;
-constexpr int EARLY_LAST_MAP = 30;       // designed maps up to this one...
-constexpr int MIN_EARLY_AS_HARD = 8;     // ...at least this many as hard as the reference map
+constexpr int EARLY_LAST_MAP = 30;   // designed maps up to this one...
+constexpr int MIN_EARLY_AS_HARD = 8; // ...at least this many as hard as the reference map
 constexpr int REFERENCE_MAP = 3;
-constexpr double MAX_LULL = 1.5;         // below the median of the designed neighbours
-constexpr int LULL_NEIGHBOURS = 3;       // on each side
+constexpr double MAX_LULL = 1.5;   // below the median of the designed neighbours
+constexpr int LULL_NEIGHBOURS = 3; // on each side
 
 struct CPushesPerBoxTier {
     int nFirst, nLast;

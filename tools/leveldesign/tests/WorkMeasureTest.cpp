@@ -1,12 +1,12 @@
 // The measure of a person's work: the push graph held to the game's search
 // and to the workshop's deeper search, the frozen-box test on small boards,
 // and the figures along a solution on a hand-drawn room.
+#include "WorkMeasure.h"
 #include "BuiltinSearch.h"
 #include "DeepSearch.h"
 #include "FloorSymmetry.h"
 #include "LoneBoxDistance.h"
 #include "PushGraph.h"
-#include "WorkMeasure.h"
 #include "WorkTargets.h"
 
 #include "board/Catalogue.h"
@@ -36,11 +36,7 @@ std::string CodesWith(const char* pCodes, const std::vector<int>& boxes, int kee
 
 // An open room, the target three cells right of the box.
 const std::vector<std::string> ROOM = {
-    "+++++++++++++",
-    "+           +",
-    "+     ^#  . +",
-    "+           +",
-    "+++++++++++++",
+    "+++++++++++++", "+           +", "+     ^#  . +", "+           +", "+++++++++++++",
 };
 
 } // namespace
@@ -101,9 +97,7 @@ TEST(WorkMeasureTest, FrozenBoxesOffTargets)
     };
     const CCase cases[] = {
         {"lone box in the open", {"+++++++", "+^    +", "+  #  +", "+    .+", "+++++++"}, false},
-        {"square of boxes in the open",
-         {"++++++++", "+^     +", "+  ##  +", "+  ##  +", "+ .... +", "++++++++"},
-         true},
+        {"square of boxes in the open", {"++++++++", "+^     +", "+  ##  +", "+  ##  +", "+ .... +", "++++++++"}, true},
         {"square of boxes on targets", {"+++++++", "+^    +", "+ @@  +", "+ @@  +", "+++++++"}, false},
         {"two boxes side by side on a wall", {"++++++++", "+ ##  ^+", "+      +", "+ ..   +", "++++++++"}, true},
         {"two boxes on a wall, one on its target", {"++++++++", "+ @#  ^+", "+      +", "+  .   +", "++++++++"}, true},
@@ -126,12 +120,7 @@ TEST(WorkMeasureTest, LoneBoxPushesCountTheWayRound)
 {
     // The box below the target must go round the pillar: up is walled.
     const std::vector<std::string> rows = {
-        "+++++++",
-        "+  .  +",
-        "+ +++ +",
-        "+  #  +",
-        "+ ^   +",
-        "+++++++",
+        "+++++++", "+  .  +", "+ +++ +", "+  #  +", "+ ^   +", "+++++++",
     };
     CBoard board;
     const std::string codes = CodesFromRows(rows);
