@@ -67,13 +67,15 @@ TEST(WorkMeasureTest, PushGraphAgreesWithTheGameSearchAndTheDeepSearch)
             const CDeepResult deep = DeepSearch(at, 2000000);
             ASSERT_TRUE(deep.bSolved || deep.bExhausted);
             EXPECT_EQ(graph.Solvable(s), deep.bSolved);
-            if (deep.bSolved)
+            if (deep.bSolved) {
                 EXPECT_EQ(graph.ToGoal(s), static_cast<int>(deep.pushes.size()));
+            }
             lost += !deep.bSolved;
             EXPECT_EQ(graph.Find(graph.Boxes(s), graph.KeeperCell(s)), s);
         }
-        if (n == 2)
+        if (n == 2) {
             EXPECT_GT(lost, 0); // the comparison sees losing positions too
+        }
     }
 }
 
