@@ -24,6 +24,28 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import design_a_runs  # noqa: E402
 
 WANT = os.environ.get('CLIMB_WANT', '')
+# ld_report beside ld_design gives the measure of a person's work for each candidate
+REPORT = None
+
+
+def measure(rows, moves):
+    """The second table of ld_report for one map: deep, parks, obvious, open, haul, queue, score."""
+    with tempfile.TemporaryDirectory() as d:
+        with open(d + '/m.txt', 'w') as f:
+            f.write('map 1\n' + '\n'.join(rows) + '\n\n')
+        with open(d + '/s.txt', 'w') as f:
+            f.write('1 ' + moves + '\n')
+        out = subprocess.run([REPORT, d + '/m.txt', d + '/s.txt', '--all', '--no-search'], capture_output=True,
+                             text=True).stdout.split('\n')
+    for i, line in enumerate(out):
+        if line.startswith('map boxes pushes p/box'):
+            v = out[i + 1].split()
+            if len(v) < 15 or v[4] == '-':
+                return None
+            return {'deep': int(v[4]), 'narrow': int(v[5]), 'parks': int(v[7]), 'obvious': v[8] == 'yes',
+                    'untouched': float(v[9].rstrip('%')) / 100, 'open': int(v[10]), 'haul': int(v[11]),
+                    'queue': int(v[12]), 'sym': v[13] == 'yes', 'score': float(v[15])}
+    return None
 
 
 def evaluate(ld, rows):
@@ -41,19 +63,23 @@ def evaluate(ld, rows):
         pushes, boxes = int(head['pushes']), int(head['boxes'])
         corr = float(head['corr'])
         opened = int(head['open'].split('/')[0])
-        score = pushes - 40 * max(0.0, corr - 0.38) - (3 if opened < 2 else 0)
-        if head['game'] != 'solves' or int(head['never']) > 0:
+        rows_ = [r for r in lines[1:] if not r.startswith('idea ') and not r.startswith('sol ')]
+        moves = [r for r in lines if r.startswith('sol ')][0][4:]
+        work = measure(rows_, moves)
+        if work is None:
+            continue
+        # a person's work first (the catalogue's own score, times ten), then what the designed set forbids
+        score = 10 * work['score'] - 40 * max(0.0, corr - 0.38)
+        if head['game'] != 'solves':
             score -= 10
-        score += 8 * float(head['lose'])
-        if True:
-            rows_ = [r for r in lines[1:] if not r.startswith('idea ') and not r.startswith('sol ')]
-            moves = [r for r in lines if r.startswith('sol ')][0][4:]
-            facts = design_a_runs.facts(rows_, moves)
-            if WANT == 'far' and (facts['obvious'] or facts['snubs'] == 0):
-                score -= 15
-            if WANT == 'back' and not facts['left_and_filled']:
-                score -= 15
-            score -= 20 * max(0.0, facts['untouched'] - 0.12) + 10 * facts['idle']
+        facts = design_a_runs.facts(rows_, moves)
+        score -= 20 * max(0.0, work['untouched'] - 0.12) + 10 * facts['idle']
+        score -= 8 if work['open'] < 2 else 0
+        score -= 20 if work['queue'] >= 3 else 0
+        score -= (4 if WANT == 'back' else 8) * max(0, work['haul'] - 3)
+        score -= 20 if WANT == 'far' and work['obvious'] else (6 if work['obvious'] else 0)
+        if WANT == 'back' and not facts['left_and_filled']:
+            score -= 15
         if best is None or score > best[0]:
             best = (score, lines)
     return best
@@ -84,6 +110,8 @@ def main():
     ld, w, h, boxes, seed, steps = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), int(
         sys.argv[5]), int(sys.argv[6])
     rng = random.Random(seed)
+    global REPORT
+    REPORT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(ld))), 'ld_report')
     fixed = set()
     if len(sys.argv) > 7:
         rows = [l.rstrip('\n') for l in open(sys.argv[7]) if l.strip() and not l.startswith('frame')]
