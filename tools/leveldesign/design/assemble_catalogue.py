@@ -38,15 +38,19 @@ CLASS_COUNTS = {'nl': 36, 'nH': 62, 'Wl': 3, 'WH': 18}
 MAX_BEYOND_POOL = 12         # designed maps the built-in search does not solve (at least 105 must be)
 MAX_OVERLAP = 0.70           # with every chosen map, both ways: no frame families
 FAMILY_OVERLAP = 0.74        # below a frame family's
+NEAR_OVERLAP = 0.80          # small floors are alike more often: the last resort
 HARD_OVERLAP = 0.85          # the designed set's limit, for the maps that must be taken
 MAX_SYMMETRIC = 12
 MAX_FORCED = 12
-REFERENCE_SCORE = 7.5       # map 3's score by the measure
+REFERENCE_SCORE = 7.54      # map 3's score by the measure
 MAX_EASY = 13               # designed maps below it: the rest of 7-30 is as hard as map 3
 MAX_OBVIOUS = 55
 GAME_POOL = 262144
 STORE_BOXES = 10
+MIN_GENERATED_SCORE = 4.5   # below it a generated map is a walk, not a puzzle
 MIN_STORES = 4              # designed maps of 10 boxes or more
+MAX_NEVER_IN_STORE = 2      # boxes a store's solution leaves where they are (5 in the whole set)
+MAX_NEVER = 5
 
 FIRST = ['map', 'boxes', 'pushes', 'states', 'status', 'never', 'idle', 'corridor', 'store', 'overlap', 'with',
          'blind', 'replay', 'fewest']
@@ -124,19 +128,20 @@ def pass_marks(build, rows_list):
 
 
 def read_maps(path):
-    """{number: (rows, notes before it)} and the file's opening comment lines."""
+    """{number: (rows, notes before it)} and the file's opening comment lines
+    (those before its first blank line)."""
     maps, header, notes, num = {}, [], [], None
-    started = False
+    in_header = True
     for line in open(path).read().split('\n'):
         if line.startswith('map '):
-            num, started = int(line[4:]), True
+            num, in_header = int(line[4:]), False
             maps[num] = ([], notes)
             notes = []
         elif line.startswith('#'):
-            (notes if started else header).append(line)
+            (header if in_header else notes).append(line)
             num = None
         elif not line.strip():
-            num = None
+            num, in_header = None, False
         elif num is not None:
             maps[num][0].append(line)
     return maps, header
@@ -182,7 +187,8 @@ def cheap_ok(info):
     b, p = int(info['boxes']), int(info['pushes'])
     big, last = b >= STORE_BOXES, info.get('kept', '0') == '1'
     within = info['game'] == 'solves' or ((big or last) and info.get('complete') == '1' and p >= 30)
-    return ((p / b >= 5.0 or big) and p >= 12 and info['never'] == '0' and int(info['open'].split('/')[0]) >= 2 - last
+    return ((p / b >= 5.0 or big) and p >= 12 and int(info['never']) <= (MAX_NEVER_IN_STORE if big else 0)
+            and int(info['open'].split('/')[0]) >= 2 - (last or big)
             and within and float(info['corr']) <= 0.38 and info['blind'] == '0'
             and info['strict'] == '0' and int(info['store']) <= 3 and info.get('kept', '0') in ('0', '1')
             and 6 <= int(info['w']) <= 18 and 6 <= int(info['h']) <= 12)
@@ -192,7 +198,8 @@ def rules_ok(m):
     """The catalogue's rules and the designed set's hard targets, per map."""
     f = m['fig']
     h, w = len(m['rows']), len(m['rows'][0])
-    return (f is not None and f.get('replay') == 'ok' and f.get('blind') == 0 and f.get('never', 1) == 0
+    never = MAX_NEVER_IN_STORE if f and f['boxes'] >= STORE_BOXES else 0
+    return (f is not None and f.get('replay') == 'ok' and f.get('blind') == 0 and f.get('never', 9) <= never
             and f.get('store', 9) <= 3 and f.get('corridor', 100) <= 40 and 6 <= w <= 18 and 6 <= h <= 12
             and 3 <= f['boxes'] <= 16 and f['pushes'] >= 8 and f.get('fewest') in ('yes', '-'))
 
@@ -313,6 +320,8 @@ def main():
         sols = read_solutions(path[:-4] + '.sol.txt') if os.path.exists(path[:-4] + '.sol.txt') else {}
         name = os.path.basename(path)[:-4]
         idea = next((h[1:].strip() for h in head if h.strip('# ')), name)
+        idea = re.sub(r'^Series [\w-]+:\s*', '', idea)
+        idea = idea[:1].upper() + idea[1:]
         entry = {'name': name, 'idea': idea, 'maps': []}
         for k in sorted(maps):
             m = {'rows': maps[k][0], 'sol': sols.get(k, ''), 'source': 'series', 'series': name, 'index': k,
@@ -331,12 +340,16 @@ def main():
     for m, f in zip(pool, measure(build, [(m['rows'], m['sol']) for m in pool])):
         m['fig'] = f
     usable = [m for m in pool if rules_ok(m)]
-    # Generated candidates only where the measure finds no fault of the set's.
-    usable = [m for m in usable if m['source'] != 'generated' or (
+    # Other maps than the series and the kept ones only where the measure
+    # finds no fault of the set's.
+    usable = [m for m in usable if m['source'] == 'series' or m.get('old') in keep or (
+        (m['fig']['w_score'] >= MIN_GENERATED_SCORE or m['source'] == 'kept') and
         m['fig']['w_untouched'] <= 15 and m['fig']['w_haul'] <= 3
         and (m['fig']['w_queue'] < 3 or m['fig']['boxes'] >= STORE_BOXES)  # every box of a store passes its door
-        and m['fig']['w_sym'] == 'no' and (m['fig']['w_open'] >= 2 or m['info'].get('kept') == '1')
-        and (m['fig']['fewest'] == 'yes' or m['info'].get('complete') == '1'))]
+        and m['fig']['w_sym'] == 'no'
+        and (m['fig']['w_open'] >= 2 or m.get('info', {}).get('kept') == '1' or m['fig']['boxes'] >= STORE_BOXES
+             or m.get('old') == MARKED_LAST)
+        and (m['fig']['fewest'] == 'yes' or m.get('info', {}).get('complete') == '1' or m['source'] == 'kept'))]
     print('usable: %d' % len(usable), file=sys.stderr)
     for s in series:
         bad = [m['index'] for m in s['maps'] if not rules_ok(m)]
@@ -355,6 +368,8 @@ def main():
         if (at and totals['at'] >= AT_MAPS) or (not at and totals['plain'] >= len(DESIGNED) - AT_MAPS):
             return False
         if fl['beyond'] and totals['beyond'] >= MAX_BEYOND_POOL:
+            return False
+        if m not in musts and m['fig']['never'] > 0:
             return False
         if strict and ((fl['sym'] and totals['sym'] >= MAX_SYMMETRIC) or (fl['forced'] and totals['forced'] >= MAX_FORCED)
                        or (fl['obvious'] and totals['obvious'] >= MAX_OBVIOUS)
@@ -376,7 +391,7 @@ def main():
     # The last map keeps one blind cell as a stored mark: the map there now,
     # or a generated one that kept its cell, whichever the measure likes best.
     lasts = [m for m in usable if m.get('old') == MARKED_LAST or m.get('info', {}).get('kept') == '1']
-    last = max(lasts, key=quality)
+    last = max(lasts, key=lambda m: m['fig']['w_score'])  # it ends the climb
 
     def marked_last(m):
         return m is last
@@ -385,12 +400,14 @@ def main():
     musts = [m for m in usable if marked_last(m) or m.get('old') in keep or m['source'] == 'series']
     big = sum(m['fig']['boxes'] >= STORE_BOXES for m in musts)
     stores = sorted((m for m in usable if m not in musts and m['fig']['boxes'] >= STORE_BOXES), key=lambda m: -quality(m))
+    never = sum(m['fig']['never'] for m in musts)
     for m in stores:
         if big >= MIN_STORES:
             break
-        if m.get('old') not in drop and m['fig']['w_haul'] <= 3:
+        if m.get('old') not in drop and m['fig']['w_haul'] <= 3 and never + m['fig']['never'] <= MAX_NEVER:
             musts.append(m)
             big += 1
+            never += m['fig']['never']
     for m in musts:
         if fits(m, False, HARD_OVERLAP):
             take(m)
@@ -401,8 +418,8 @@ def main():
     rest.sort(key=lambda m: -quality(m))
     # The targets' limits first, then without them; floors far from every
     # chosen one first, then as near as the designed set allows.
-    for strict, limit in ((True, MAX_OVERLAP), (False, MAX_OVERLAP), (True, FAMILY_OVERLAP), (False, FAMILY_OVERLAP),
-                          (False, HARD_OVERLAP - 0.05)):
+    for strict, limit in ((True, MAX_OVERLAP), (True, FAMILY_OVERLAP), (True, NEAR_OVERLAP), (False, MAX_OVERLAP),
+                          (False, FAMILY_OVERLAP), (False, NEAR_OVERLAP)):
         for m in rest:
             if len(chosen) < len(DESIGNED) and m not in chosen and fits(m, strict, limit):
                 take(m)
@@ -410,7 +427,14 @@ def main():
         sys.exit('only %d maps fit the counts: %s %s' % (len(chosen), counts, totals))
 
     # The climb: by score, each series in its order, the marked map last.
-    body = sorted((m for m in chosen if m is not last), key=lambda m: (m['fig']['w_score'], m['fig']['states']))
+    # A series map that scores above a later one of its series climbs with
+    # that later one: the later map would otherwise be a lull after it.
+    def place(m):
+        if not m.get('series'):
+            return m['fig']['w_score']
+        return min(x['fig']['w_score'] for x in chosen if x.get('series') == m['series'] and x['index'] >= m['index'])
+
+    body = sorted((m for m in chosen if m is not last), key=lambda m: (place(m), m['fig']['states']))
     for s in series:
         idx = [i for i, m in enumerate(body) if m.get('series') == s['name']]
         members = sorted((body[i] for i in idx), key=lambda m: m['index'])
