@@ -116,7 +116,7 @@ void PrintWork(int n, const CWorkFigures& w, bool symmetric)
         std::printf("%5d %6d %6.1f%% ", w.nDeepLosing, w.nNarrowSteps, 100 * w.solvableShare);
     else
         std::printf("%5s %6s %7s ", "-", "-", "-");
-    std::printf("%5d %-7s %8.1f%% %4d %4d %5d %-4s %9ld%s %5.1f%s\n", w.nParks, w.bObviousMatching ? "yes" : "no",
+    std::printf("%5d %-7s %8.1f%% %4d %4d %5d %-4s %9ld%s %5.2f%s\n", w.nParks, w.bObviousMatching ? "yes" : "no",
                 100 * w.untouchedShare, w.nOpenings, w.nLongestHaul, w.nQueueBoxes, symmetric ? "yes" : "no",
                 w.nPositions, w.bGraphComplete ? " " : ">", w.Score(),
                 w.bGraph           ? ""
