@@ -1,22 +1,42 @@
 #include "app/Accelerators.h"
 
-#include "app/CommandIds.h"
+#include "session/AcceleratorTable.h"
+
+#include <vector>
 
 namespace {
 
-// Nobody answers ID_NEXT_PANE and ID_PREV_PANE, so F6 and Shift+F6 are taken
-// and do nothing. Prior Map and Next Map have no keys.
-const CAccelerator ACCELERATORS[] = {
-    {Qt::CTRL | Qt::Key_M, ID_GAME_SELECTMAP},   {Qt::CTRL | Qt::Key_P, ID_OPTION_PROMPT},
-    {Qt::CTRL | Qt::Key_S, ID_OPTION_ONESTEP},   {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},
-    {QKeyCombination(Qt::Key_F1), ID_HELP},      {Qt::SHIFT | Qt::Key_F1, ID_CONTEXT_HELP},
-    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE}, {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
-    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
-};
+Qt::Key QtKeyOf(int nKey)
+{
+    switch (nKey) {
+    case ACCEL_KEY_BACKSPACE: return Qt::Key_Backspace;
+    case ACCEL_KEY_F1: return Qt::Key_F1;
+    case ACCEL_KEY_F6: return Qt::Key_F6;
+    default: return Qt::Key(nKey); // a capital letter is its Qt key
+    }
+}
+
+Qt::KeyboardModifiers QtModifiersOf(unsigned nModifiers)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (nModifiers & ACCEL_CTRL)
+        modifiers |= Qt::ControlModifier;
+    if (nModifiers & ACCEL_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (nModifiers & ACCEL_ALT)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
 
 } // namespace
 
 std::span<const CAccelerator> AcceleratorTable()
 {
-    return ACCELERATORS;
+    static const std::vector<CAccelerator> table = [] {
+        std::vector<CAccelerator> list;
+        for (const CAcceleratorEntry& entry : AcceleratorEntries())
+            list.push_back({QKeyCombination(QtModifiersOf(entry.nModifiers), QtKeyOf(entry.nKey)), entry.nID});
+        return list;
+    }();
+    return table;
 }

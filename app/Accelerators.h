@@ -1,6 +1,5 @@
 #pragma once
-// The accelerator table: the keys that send a command wherever the focus is
-// in the main window. Nine entries, nothing more.
+// The accelerator table (session/AcceleratorTable.h) in Qt's key codes.
 
 #include <QKeySequence>
 

@@ -1,11 +1,8 @@
 #include "app/CBoardView.h"
 
 #include "app/CMainFrame.h"
-#include "app/Messages.h"
-#include "app/dialogs/CCongratsDlg.h"
 #include "board/CBoard.h"
 #include "render/WindowGeometry.h"
-#include "solver/SolverThread.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,7 +10,23 @@
 #include <QPainter>
 #include <QtMath>
 
-CBoardView::CBoardView(CBoard& board, QWidget* pParent) : QWidget(pParent), m_board(board)
+namespace {
+
+// The game's keys as the session knows them.
+int GameKeyOf(int nQtKey)
+{
+    switch (nQtKey) {
+    case Qt::Key_Left: return KEY_LEFT;
+    case Qt::Key_Up: return KEY_UP;
+    case Qt::Key_Right: return KEY_RIGHT;
+    case Qt::Key_Down: return KEY_DOWN;
+    default: return KEY_OTHER;
+    }
+}
+
+} // namespace
+
+CBoardView::CBoardView(CBoard& board, QWidget* pParent) : QWidget(pParent), m_board(board), m_session(board)
 {
     setObjectName(QStringLiteral("boardView"));
     setFocusPolicy(Qt::StrongFocus);
@@ -32,7 +45,7 @@ bool CBoardView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::KeyRelease) {
         const auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        m_heldKeys.OnRelease(pKey->key(), pKey->timestamp());
+        m_session.OnKeyUp(GameKeyOf(pKey->key()), pKey->timestamp());
     }
     return QWidget::eventFilter(pWatched, pEvent);
 }
@@ -44,24 +57,27 @@ CMainFrame* CBoardView::Frame() const
 
 void CBoardView::OnStartUp()
 {
-    m_board.InitView(this);
+    const CSessionResults results = m_session.OnStartUp(this);
     const CBitmap& bmp = m_board.m_bmpBoard;
     // The picture's pixels are 0xAARRGGBB words, which is what RGB32 holds;
     // the image reads them in place.
     m_image = QImage(reinterpret_cast<const uchar*>(bmp.m_pixels.data()), bmp.m_nWidth, bmp.m_nHeight,
                      bmp.m_nWidth * static_cast<int>(sizeof(uint32_t)), QImage::Format_RGB32);
-    m_board.LoadMap(m_board.m_nMap);
-    FitWindow();
-    StartSolver();
+    ActOn(results);
 }
 
 void CBoardView::FitWindow()
 {
     const CSize view = ViewPixelSize(m_board);
-    if (CMainFrame* pFrame = Frame()) {
-        pFrame->FitToView(QSize(view.cx, view.cy));
+    FitWindow(QSize(view.cx, view.cy));
+    if (CMainFrame* pFrame = Frame())
         pFrame->setWindowTitle(QString::fromStdString(WindowTitle(m_board)));
-    }
+}
+
+void CBoardView::FitWindow(QSize view)
+{
+    if (CMainFrame* pFrame = Frame())
+        pFrame->FitToView(view);
     // A full redraw shows in one go; single moves still show cell by cell.
     m_bBatching = true;
     m_batchRect = QRect();
@@ -69,11 +85,6 @@ void CBoardView::FitWindow()
     m_bBatching = false;
     if (!m_batchRect.isEmpty())
         repaint(m_batchRect);
-}
-
-void CBoardView::StartSolver()
-{
-    StartSolverThread(m_board);
 }
 
 void CBoardView::ShowRect(int x, int y, int w, int h)
@@ -102,62 +113,36 @@ void CBoardView::paintEvent(QPaintEvent*)
     m_pPainter = nullptr;
 }
 
-void CBoardView::ShowError(const char* pszText, MsgIcon icon)
+bool CBoardView::OnCmdMsg(int nID, CCmdUI* pCmdUI)
 {
-    Platform().MessageBox(this, pszText, MSG_CAPTION_ERROR, icon);
-}
-
-void CBoardView::OnLevelCompleted()
-{
-    CCongratsDlg dlg(this);
-    dlg.exec();
-    // The keys come back to the board. A window manager would hand the focus
-    // back to the main window by itself; without one it would go nowhere.
-    window()->activateWindow();
-    ChooseMap(CHOOSE_NEXT_AFTER_COMPLETION);
+    const CCommandState state = m_session.QueryCommand(nID);
+    if (!state.m_bHandled)
+        return false;
+    if (!pCmdUI) {
+        ActOn(m_session.ExecuteCommand(nID));
+        return true;
+    }
+    pCmdUI->Enable(state.m_bEnabled);
+    if (state.m_bCheckSet)
+        pCmdUI->SetCheck(state.m_bChecked);
+    return true;
 }
 
 void CBoardView::OnKeyDown(int nChar, int, unsigned)
 {
-    int8_t dx = 0;
-    int8_t dy = 0;
-    switch (nChar) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Down: dy = 1; break;
-    default: return;
-    }
-    switch (m_board.Step(dx, dy)) {
-    case MOVE_DEAD_SQUARE: ShowError(MSG_DEAD_SQUARE, MSGICON_INFORMATION); break;
-    case MOVE_SOLVED: OnLevelCompleted(); break;
-    case MOVE_PUSHED: m_board.m_nDemoStep = 0; break;
-    default: break; // a plain step, or a step against something: silent
-    }
+    ActOn(m_session.OnKeyDown(GameKeyOf(nChar), m_bKeyAutoRepeat, m_nKeyTime));
 }
 
 void CBoardView::OnLButtonUp(unsigned, QPoint point)
 {
-    switch (m_board.ClickAt(point.x(), point.y())) {
-    case MOVE_DEAD_SQUARE: ShowError(MSG_DEAD_SQUARE, MSGICON_INFORMATION); break;
-    case MOVE_BLOCKED: ShowError(MSG_BLOCKED, MSGICON_EXCLAMATION); break;
-    case MOVE_WALL: ShowError(MSG_WALL, MSGICON_EXCLAMATION); break;
-    case MOVE_OUTSIDE: ShowError(MSG_OUTSIDE, MSGICON_EXCLAMATION); break;
-    case MOVE_SOLVED: OnLevelCompleted(); break;
-    case MOVE_PUSHED: m_board.m_nDemoStep = 0; break;
-    default: break; // on the keeper, or walked
-    }
+    ActOn(m_session.OnLButtonUp(point.x(), point.y()));
 }
 
 void CBoardView::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (!m_heldKeys.AcceptPress(pEvent->key(), pEvent->isAutoRepeat(), pEvent->timestamp())) {
-        QWidget::keyPressEvent(pEvent);
-        return;
-    }
+    m_bKeyAutoRepeat = pEvent->isAutoRepeat();
+    m_nKeyTime = pEvent->timestamp();
     OnKeyDown(pEvent->key(), pEvent->count(), pEvent->nativeModifiers());
-    if (CMainFrame* pFrame = Frame())
-        pFrame->UpdateCommandUI();
     QWidget::keyPressEvent(pEvent);
 }
 
@@ -170,10 +155,7 @@ void CBoardView::mouseReleaseEvent(QMouseEvent* pEvent)
     // part, so the fraction is dropped, never rounded up into the next cell.
     const QPointF pos = pEvent->position();
     const QPoint point(qFloor(pos.x()), qFloor(pos.y()));
-    if (pEvent->button() == Qt::LeftButton && rect().contains(point)) {
+    if (pEvent->button() == Qt::LeftButton && rect().contains(point))
         OnLButtonUp(0, point);
-        if (CMainFrame* pFrame = Frame())
-            pFrame->UpdateCommandUI();
-    }
     QWidget::mouseReleaseEvent(pEvent);
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The child window that shows the board. It receives the paint, key and mouse
-// events and every command first, and calls the board's operations. The
-// board draws straight into it: ShowRect brings a freshly drawn rectangle of
-// the offscreen picture to the screen at once.
+// The child window that shows the board. It turns the paint, key and mouse
+// events and the commands it receives into input for the game session, and
+// acts on what the session answers: a message box, a dialog, a fitted window,
+// a new title. The rules are the session's. The board draws straight into
+// the view: ShowRect brings a freshly drawn rectangle of the offscreen
+// picture to the screen at once.
 
 #include "app/CommandTarget.h"
-#include "app/HeldKeys.h"
 #include "platform/Platform.h"
+#include "session/CGameSession.h"
 
 #include <QImage>
 #include <QRect>
@@ -26,36 +28,25 @@ public:
     // ---- IBoardWindow
     void ShowRect(int x, int y, int w, int h) override;
 
-    // ---- Commands (CBoardViewCommands.cpp)
+    // ---- Commands. The view's commands and their update handlers (OnUndo,
+    // OnUpdateUndo, OnPriorMap, ...) are the session's, in its one command
+    // table (session/SessionCommands.cpp): OnCmdMsg hands it every command
+    // it knows, carries out what it answers, and passes the others on to the
+    // frame.
     bool OnCmdMsg(int nID, CCmdUI* pCmdUI) override;
-    void OnSelectMap();
-    void OnUndo();
-    void OnUpdateUndo(CCmdUI* pCmdUI);
-    void OnPriorMap();
-    void OnUpdatePriorMap(CCmdUI* pCmdUI);
-    void OnNextMap();
-    void OnUpdateNextMap(CCmdUI* pCmdUI);
-    void OnPrompt();
-    void OnUpdatePrompt(CCmdUI* pCmdUI);
-    void OnOneStep();
-    void OnUpdateOneStep(CCmdUI* pCmdUI);
-    void OnHowTo();
-
-    // ---- Map flows (CBoardViewMaps.cpp)
-    enum ChooseMode { CHOOSE_SELECT, CHOOSE_NEXT_AFTER_COMPLETION };
-    void ChooseMap(ChooseMode mode);
 
     // ---- Window
     // Run once by the frame: remember this view, load map 1, fit, solve.
     void OnStartUp();
-    // Sizes the frame so that exactly the view area shows, sets the title and
-    // draws the whole board.
+    // Sizes the frame so that exactly the view area of the loaded map shows,
+    // sets the title and draws the whole board.
     void FitWindow();
-    void StartSolver();
+    // The key and the click as the session's input; what it answers is acted on.
     void OnKeyDown(int nChar, int nRepCnt, unsigned nFlags);
     void OnLButtonUp(unsigned nFlags, QPoint point);
 
     CBoard& m_board;
+    CGameSession m_session;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -65,16 +56,17 @@ protected:
 
 private:
     CMainFrame* Frame() const;
-    // Loads n, then n + nStep and so on while the board refuses and n has not
-    // passed nLimit; fits and starts a solver when one loads, or says that no
-    // map was found. Every map change ends here.
-    void LoadFirstFrom(int n, int nStep, int nLimit);
-    void ShowError(const char* pszText, MsgIcon icon);
+    // What the session answered, carried out in order (CBoardViewResults.cpp).
+    void ActOn(const CSessionResults& results);
+    void FitWindow(QSize view);
     void OnLevelCompleted();
+    void OnSelectMapDialog(int nMap);
 
     QImage m_image;                 // the board's offscreen picture, not copied
     QPainter* m_pPainter = nullptr; // set while paintEvent runs
     bool m_bBatching = false;       // FitWindow collects the rectangles of DrawAll
     QRect m_batchRect;
-    CHeldKeys m_heldKeys; // repeats of a key held through a map change are dropped
+    // The key press being handled, for OnKeyDown, which has no room for them.
+    bool m_bKeyAutoRepeat = false;
+    uint64_t m_nKeyTime = 0;
 };

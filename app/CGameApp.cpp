@@ -1,8 +1,8 @@
 #include "app/CGameApp.h"
 
 #include "app/CMainFrame.h"
-#include "app/CommandIds.h"
 #include "app/dialogs/CAboutDlg.h"
+#include "session/CommandIds.h"
 
 namespace {
 

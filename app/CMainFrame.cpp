@@ -2,15 +2,15 @@
 
 #include "app/Accelerators.h"
 #include "app/CBoardView.h"
-#include "app/CommandIds.h"
 #include "app/GameArt.h"
 #include "app/HowTo.h"
-#include "app/MainMenu.h"
-#include "app/MainToolBar.h"
 #include "app/StringTable.h"
 #include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
 #include "render/WindowGeometry.h"
+#include "session/CommandIds.h"
+#include "session/MainMenu.h"
+#include "session/MainToolBar.h"
 
 #include <QAction>
 #include <QLayout>

@@ -1,7 +1,7 @@
 #include "app/GameArt.h"
 
-#include "app/MainToolBar.h"
 #include "board/CBoard.h"
+#include "session/MainToolBar.h"
 
 #include <QDir>
 #include <QFileInfo>

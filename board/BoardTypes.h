@@ -10,6 +10,13 @@ constexpr int GRID_COLS = 20;
 constexpr int GRID_ROWS = 16;
 constexpr int MAP_CELLS = GRID_COLS * GRID_ROWS;
 constexpr int MAP_COUNT = 134;
+// The view is at least this many cells wide and high; a smaller map is drawn
+// centred in it.
+constexpr int MIN_VIEW_COLS = 10;
+constexpr int MIN_VIEW_ROWS = 8;
+// The pause after each step of a walk and of the demonstration, so the eye can
+// follow the keeper.
+constexpr int STEP_PAUSE_MS = 50;
 
 // Cell codes of the catalogue and the layers.
 constexpr char CELL_WALL = '+';

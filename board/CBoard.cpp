@@ -8,8 +8,6 @@ CBoard::CBoard(const char* pszSolutionFile)
     m_nSolverCommand.store(SOLVER_CMD_STOP);
     m_nSolverStatus.store(SOLVER_STOPPED);
     m_nSolverMap = 0;
-    m_nTileSize = TILE_SIZE;
-    m_bCanUndo = 0;
     m_pView = nullptr;
     m_bPromptOff = 0;
     m_bRecordsDirty = 0;
@@ -64,7 +62,6 @@ void CBoard::SetUpMap(const char* pCodes)
     FillLayers(pCodes);
     ClearPushes();
     MarkDeadSquares();
-    m_bCanUndo = 0;
     m_nDemoStep = 0;
 }
 
@@ -102,6 +99,6 @@ void CBoard::FillLayers(const char* pCodes)
             m_objects[x][y] = object;
         }
     }
-    m_nViewCols = m_nCols >= 10 ? m_nCols : 10;
-    m_nViewRows = m_nRows >= 8 ? m_nRows : 8;
+    m_nViewCols = m_nCols >= MIN_VIEW_COLS ? m_nCols : MIN_VIEW_COLS;
+    m_nViewRows = m_nRows >= MIN_VIEW_ROWS ? m_nRows : MIN_VIEW_ROWS;
 }

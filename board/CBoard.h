@@ -67,6 +67,9 @@ public:
     void AddPush(int8_t x0, int8_t y0, int8_t x1, int8_t y1);
     void ClearPushes();
     bool Undo();
+    // Whether Undo has a push to take back (the commands' m_bCanUndo): always
+    // what the history says, never a flag kept beside it.
+    bool CanUndo() const { return !m_pushHistory.empty(); }
 
     // ---- Dead squares (board/DeadSquares.cpp)
     void MarkDeadSquares();
@@ -111,14 +114,13 @@ public:
     uint8_t m_bPromptOff = 0;
     int32_t m_nDemoStep = 0;
     int32_t m_nRecordOffset = 0;
-    uint8_t m_nTileSize = 0;
+    static constexpr uint8_t m_nTileSize = TILE_SIZE;
     uint8_t m_nViewCols = 0;
     uint8_t m_nViewRows = 0;
     uint8_t m_nCols = 0;
     uint8_t m_nRows = 0;
     uint32_t m_nRecordPushes = 0;
     uint8_t m_bNoRecord = 0;
-    uint8_t m_bCanUndo = 0;
     uint8_t m_bSolverRecord = 0;
     CPushList m_pushHistory;
     IBoardWindow* m_pView = nullptr;
@@ -133,9 +135,7 @@ public:
     CBitmap m_bmpBoard;
     CSolverCommand m_nSolverCommand; // an atomic command that counts its stops (solver/SolverControl.h)
     int32_t m_nSolverMap = 0;
-    uint8_t* m_pSolverCursor = nullptr;
-    uint8_t* m_pStatePool = nullptr;
-    uint8_t* m_pStateNext = nullptr;
+    uint8_t* m_pStatePool = nullptr; // the running search's pool, null between searches
     char m_solverGrid[GRID_COLS][GRID_ROWS] = {};
 
     // ---- The records lock, the demonstration list, the tile strip, the solution file

@@ -150,9 +150,9 @@ std::vector<CCatalogueFigure> CatalogueFigures(const std::vector<CMapFacts>& fac
         c.nUnmatchedMarks += f.nUnmatched;
         c.nMapsWithBoxOnTarget += f.nBoxesOnTargets > 0;
         c.nKeepersOnTarget += f.nKeepersOnTarget;
-        c.nNarrow += f.nCols < 10;
-        c.nLow += f.nRows < 8;
-        c.nNarrowOrLow += f.nCols < 10 || f.nRows < 8;
+        c.nNarrow += f.nCols < MIN_VIEW_COLS;
+        c.nLow += f.nRows < MIN_VIEW_ROWS;
+        c.nNarrowOrLow += f.nCols < MIN_VIEW_COLS || f.nRows < MIN_VIEW_ROWS;
     };
     for (const CMapFacts& f : facts) {
         valid += f.bCodesValid;

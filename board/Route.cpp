@@ -4,7 +4,7 @@
 
 uint8_t CBoard::ClickAt(int32_t px, int32_t py)
 {
-    const int T = m_nTileSize ? m_nTileSize : TILE_SIZE;
+    const int T = m_nTileSize;
     const int ox = ViewOffsetX();
     const int oy = ViewOffsetY();
     if (px < ox * T || px >= (ox + m_nCols) * T || py < oy * T || py >= (oy + m_nRows) * T)
@@ -82,7 +82,7 @@ uint8_t CBoard::WalkRoute()
             const auto dx = static_cast<int8_t>(node.x - m_nKeeperX);
             const auto dy = static_cast<int8_t>(node.y - m_nKeeperY);
             result = Step(dx, dy);
-            Platform().Sleep(50);
+            Platform().Sleep(STEP_PAUSE_MS);
         }
     }
     m_pWalkPath = nullptr;

@@ -62,7 +62,6 @@ uint8_t CBoard::Step(int8_t dx, int8_t dy)
 void CBoard::AddPush(int8_t x0, int8_t y0, int8_t x1, int8_t y1)
 {
     m_pushHistory.push_back(std::make_unique<CPushEntry>(CPushEntry{x0, y0, x1, y1}));
-    m_bCanUndo = 1;
 }
 
 void CBoard::ClearPushes()
@@ -72,7 +71,7 @@ void CBoard::ClearPushes()
 
 bool CBoard::Undo()
 {
-    if (!m_bCanUndo || m_pushHistory.empty() || !m_pushHistory.back())
+    if (m_pushHistory.empty() || !m_pushHistory.back())
         return false;
     const CPushEntry& newest = *m_pushHistory.back();
     const int x0 = newest.x0, y0 = newest.y0, x1 = newest.x1, y1 = newest.y1;
@@ -85,8 +84,6 @@ bool CBoard::Undo()
         return false;
 
     m_pushHistory.pop_back();
-    if (m_pushHistory.empty())
-        m_bCanUndo = 0;
 
     m_objects[kx][ky] = 0;
     m_objects[x1][y1] = CELL_BOX;

@@ -8,8 +8,10 @@
 // Icons of a message box.
 enum MsgIcon { MSGICON_INFORMATION, MSGICON_EXCLAMATION, MSGICON_ERROR };
 
-// Tones of the system beep.
-enum BeepTone { BEEP_OK, BEEP_ERROR, BEEP_QUESTION, BEEP_EXCLAMATION };
+// Tones of the system beep. The fixed underlying type makes every int a valid
+// value, so a tone read from elsewhere can be out of range without undefined
+// behaviour; the sound code treats such a value as no tone.
+enum BeepTone : int { BEEP_OK, BEEP_ERROR, BEEP_QUESTION, BEEP_EXCLAMATION };
 
 // A window of the game that can own a message box: the board window, or a
 // dialog that refuses what was typed into it.

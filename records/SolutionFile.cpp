@@ -5,6 +5,7 @@
 #include "records/LockedFile.h"
 #include "records/RecordBuffer.h"
 #include "records/WholeFile.h"
+#include "session/GameTexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,13 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The failure messages, word for word. They call the solution file
-// "ZuriZiv.dat" whatever its name is; the box's caption names the real file.
-const char* const TEXT_LOAD_NOT_FOUND = "Can not find the file \"ZuriZiv.dat\",game can not continue.";
-const char* const TEXT_LOAD_ERROR = "File error, game can not continue.";
-const char* const TEXT_SAVE_NOT_FOUND = "Can not find the file \"ZuriZiv.dat\",can not record.";
-const char* const TEXT_SAVE_ERROR = "File error, can not record.";
 
 std::string BaseName(const std::string& path)
 {
@@ -44,8 +38,8 @@ std::string FullPath(const std::string& path)
     const bool bNotFound = result.error == FileError::NotFound;
     if (bLoading)
         Platform().Beep(BEEP_EXCLAMATION);
-    const char* pszText = bLoading ? (bNotFound ? TEXT_LOAD_NOT_FOUND : TEXT_LOAD_ERROR)
-                                   : (bNotFound ? TEXT_SAVE_NOT_FOUND : TEXT_SAVE_ERROR);
+    const char* pszText = bLoading ? (bNotFound ? MSG_LOAD_NOT_FOUND : MSG_LOAD_ERROR)
+                                   : (bNotFound ? MSG_SAVE_NOT_FOUND : MSG_SAVE_ERROR);
     Platform().MessageBox(nullptr, pszText, result.bAtOpen ? BaseName(path) : FullPath(path), MSGICON_ERROR);
     // Nothing else runs: no destructors, no write-back, no further clean-up.
     std::fflush(nullptr);

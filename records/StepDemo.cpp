@@ -1,4 +1,5 @@
 #include "board/CBoard.h"
+#include "session/GameTexts.h"
 
 #include <vector>
 
@@ -10,12 +11,6 @@
 // m_nDemoStep is the index of the entry the next use carries out; 0 means no
 // demonstration is under way. Loading a map, Undo and a push of the player's
 // own set it back to 0, and the next use starts over.
-
-namespace {
-
-constexpr int DEMO_PAUSE_MS = 50;
-
-} // namespace
 
 void CBoard::StepDemo()
 {
@@ -36,9 +31,9 @@ void CBoard::StepDemo()
         // Put every box back where the map started it. The entry that follows
         // moves nothing: this use only shows the start position, and the
         // recorded pushes come one per use after it.
-        if (m_bCanUndo) {
-            while (m_bCanUndo && !m_pushHistory.empty())
-                Undo();
+        if (CanUndo()) {
+            while (CanUndo() && Undo()) {
+            }
             const auto kx = static_cast<int8_t>(m_nKeeperX);
             const auto ky = static_cast<int8_t>(m_nKeeperY);
             m_demoList.push_back(std::make_unique<CPushEntry>(CPushEntry{kx, ky, kx, ky}));
@@ -49,7 +44,7 @@ void CBoard::StepDemo()
         // Only a damaged file holds a record without pushes: the demonstration
         // of nothing is over at once.
         if (m_demoList.empty()) {
-            Platform().MessageBox(m_pView, "Demo finished!", "Message", MSGICON_INFORMATION);
+            Platform().MessageBox(m_pView, MSG_DEMO_FINISHED, MSG_CAPTION_MESSAGE, MSGICON_INFORMATION);
             return;
         }
     }
@@ -63,7 +58,7 @@ void CBoard::StepDemo()
         if (m_pWalkPath)
             WalkRoute();
     }
-    Platform().Sleep(DEMO_PAUSE_MS);
+    Platform().Sleep(STEP_PAUSE_MS);
 
     // The direction is taken in full ints: in bytes, a damaged entry such as
     // (-128, 0) to (127, 0) would wrap round into a unit step. What Step
@@ -73,12 +68,12 @@ void CBoard::StepDemo()
     const int dy = e.y1 - e.y0;
     if (IsUnitStep(dx, dy))
         Step(static_cast<int8_t>(dx), static_cast<int8_t>(dy));
-    Platform().Sleep(DEMO_PAUSE_MS);
+    Platform().Sleep(STEP_PAUSE_MS);
 
     ++m_nDemoStep;
     if (static_cast<size_t>(m_nDemoStep) == m_demoList.size()) {
         m_demoList.clear();
         m_nDemoStep = 0;
-        Platform().MessageBox(m_pView, "Demo finished!", "Message", MSGICON_INFORMATION);
+        Platform().MessageBox(m_pView, MSG_DEMO_FINISHED, MSG_CAPTION_MESSAGE, MSGICON_INFORMATION);
     }
 }

@@ -13,8 +13,6 @@ void MirrorPoolPositions(CBoard& board, CSolverSearch& search)
 {
     uint8_t* pPool = search.Pool();
     board.m_pStatePool = pPool;
-    board.m_pSolverCursor = pPool ? pPool + search.CursorSlot() * search.StateSize() : nullptr;
-    board.m_pStateNext = pPool ? pPool + search.StateCount() * search.StateSize() : nullptr;
 }
 
 } // namespace
@@ -63,7 +61,7 @@ void CBoard::RunSolver(const CSolverInput& input)
 
     // The pool goes with the search, whatever its outcome.
     m_pSearch = nullptr;
-    m_pStatePool = m_pSolverCursor = m_pStateNext = nullptr;
+    m_pStatePool = nullptr;
 }
 
 void CBoard::InitSolver()

@@ -3,7 +3,7 @@
 #include "app/GameSettings.h"
 #include "app/dialogs/CDialogUnits.h"
 #include "app/dialogs/KeeperPortrait.h"
-#include "generated/GameInfo.h"
+#include "session/GameTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,21 +13,6 @@ namespace {
 // The box as laid out in dialog units: 191 x 157, the story panel at the bottom.
 constexpr int DLG_WIDTH = 191;
 constexpr int DLG_HEIGHT = 157;
-
-const char* const STORY_TEXT = "Dorrin keeps the old warehouse on the quay at Voskel. Every morning the carts "
-                               "leave crates wherever they happen to stop, and every crate has its own marked "
-                               "place on the floor. Dorrin is strong but careful: a crate can only be pushed, "
-                               "never pulled, and only one at a time, so a single thoughtless push can wedge "
-                               "one in a corner for good. Help Dorrin think ahead and put every crate where it "
-                               "belongs.";
-
-// The name and version line; the box spaces the name out with two blanks
-// between its words.
-QString NameAndVersion()
-{
-    return QString::fromUtf8(GAME_NAME).replace(QLatin1Char(' '), QLatin1String("  ")) + QLatin1Char(' ') +
-           QString::fromUtf8(GAME_VERSION);
-}
 
 QLabel* AddText(QWidget* pParent, QRect rc, const QString& text)
 {
@@ -55,23 +40,23 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent), m_wndMail(this)
     pPicture->setPixmap(portrait);
     pPicture->setGeometry(QRect(du.Rect(7, 7, 51, 50).topLeft(), portrait.size()));
 
-    AddText(this, du.Rect(65, 7, 103, 8), NameAndVersion());
-    AddText(this, du.Rect(65, 18, 103, 8), QStringLiteral("Made by the Dorrin crew"));
-    AddText(this, du.Rect(65, 29, 103, 8), QStringLiteral("Copyright (C) 2003"));
+    AddText(this, du.Rect(65, 7, 103, 8), QString::fromStdString(AboutNameAndVersion()));
+    AddText(this, du.Rect(65, 18, 103, 8), QString::fromUtf8(TEXT_ABOUT_MAKER));
+    AddText(this, du.Rect(65, 29, 103, 8), QString::fromUtf8(TEXT_ABOUT_YEAR));
 
-    m_wndMail.setText(QStringLiteral("Email: ") + QString::fromUtf8(SUPPORT_MAIL_ADDRESS));
+    m_wndMail.setText(QString::fromUtf8(TEXT_ABOUT_MAIL_LABEL) + QString::fromUtf8(SUPPORT_MAIL_ADDRESS));
     m_wndMail.setGeometry(du.Rect(65, 39, 119, 8));
 
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk = new QPushButton(QString::fromUtf8(TEXT_OK), this);
     m_pOk->setGeometry(du.Rect(62, 53, 38, 12));
     m_pOk->setDefault(true);
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_pMore = new QPushButton(QStringLiteral("More >>"), this);
+    m_pMore = new QPushButton(QString::fromUtf8(TEXT_ABOUT_MORE), this);
     m_pMore->setGeometry(du.Rect(114, 53, 38, 12));
     connect(m_pMore, &QPushButton::clicked, this, &CAboutDlg::OnMore);
 
-    m_pStory = AddText(this, du.Rect(7, 76, 177, 74), QString::fromUtf8(STORY_TEXT));
+    m_pStory = AddText(this, du.Rect(7, 76, 177, 74), QString::fromUtf8(TEXT_ABOUT_STORY));
     m_pStory->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pStory->setWordWrap(true);
     m_pStory->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,11 +90,11 @@ void CAboutDlg::OnMore()
     if (m_bExpanded) {
         for (int i = 0; i < CLOSE_MOVES; ++i)
             MoveBottomEdge(-PANEL_HEIGHT / CLOSE_MOVES);
-        m_pMore->setText(QStringLiteral("More >>"));
+        m_pMore->setText(QString::fromUtf8(TEXT_ABOUT_MORE));
     } else {
         for (int i = 0; i < OPEN_MOVES; ++i)
             MoveBottomEdge(PANEL_HEIGHT / OPEN_MOVES);
-        m_pMore->setText(QStringLiteral("Hide <<"));
+        m_pMore->setText(QString::fromUtf8(TEXT_ABOUT_HIDE));
     }
     m_bExpanded = !m_bExpanded;
     m_pMore->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/CDialogUnits.h"
 #include "app/dialogs/KeeperPortrait.h"
+#include "session/GameTexts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,9 +45,9 @@ CCongratsDlg::CCongratsDlg(QWidget* pParent) : QDialog(pParent)
         pLabel->setGeometry(rc);
         content |= QRect(rc.topLeft(), QSize(nTextWidth, rc.height()));
     };
-    addText(du.Rect(58, 3, 76, 10), "CONGRATULATIONS !");
-    addText(du.Rect(58, 21, 85, 9), "More challenge is coming ...");
-    addText(du.Rect(58, 31, 85, 9), "Are you ready?");
+    addText(du.Rect(58, 3, 76, 10), TEXT_CONGRATS_LINES[0]);
+    addText(du.Rect(58, 21, 85, 9), TEXT_CONGRATS_LINES[1]);
+    addText(du.Rect(58, 31, 85, 9), TEXT_CONGRATS_LINES[2]);
 
     // The dialog units put the picture a few pixels from the frame and let
     // the second line run nearly into it. The controls keep their places to

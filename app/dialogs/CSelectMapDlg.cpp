@@ -1,8 +1,9 @@
 #include "app/dialogs/CSelectMapDlg.h"
 
 #include "app/dialogs/CDialogUnits.h"
-#include "app/dialogs/MapNumberText.h"
 #include "generated/GameInfo.h"
+#include "session/GameTexts.h"
+#include "session/MapNumberText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,22 +19,22 @@ constexpr int DLG_HEIGHT = 51;
 CSelectMapDlg::CSelectMapDlg(QWidget* pParent) : QDialog(pParent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Select Map"));
+    setWindowTitle(QString::fromUtf8(TEXT_SELECT_MAP_TITLE));
     setFont(DialogFont());
     const CDialogUnits du(font());
 
-    auto* pLabel = new QLabel(QStringLiteral("Select a map:"), this);
+    auto* pLabel = new QLabel(QString::fromUtf8(TEXT_SELECT_MAP_LABEL), this);
     pLabel->setGeometry(du.Rect(7, 15, 51, 8));
 
     m_pEdit = new QLineEdit(this);
     m_pEdit->setGeometry(du.Rect(61, 13, 22, 12));
 
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk = new QPushButton(QString::fromUtf8(TEXT_OK), this);
     m_pOk->setGeometry(du.Rect(25, 32, 32, 12));
     m_pOk->setDefault(true);
     connect(m_pOk, &QPushButton::clicked, this, &CSelectMapDlg::accept);
 
-    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel = new QPushButton(QString::fromUtf8(TEXT_CANCEL), this);
     m_pCancel->setGeometry(du.Rect(67, 32, 32, 12));
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -52,15 +53,14 @@ void CSelectMapDlg::showEvent(QShowEvent* pEvent)
 void CSelectMapDlg::accept()
 {
     int nMap = 0;
-    const MapNumberCheck check = ParseMapNumber(m_pEdit->text(), MIN_MAP, MAX_MAP, nMap);
+    // Qt trims every kind of blank the field can hold, the reading the ASCII ones.
+    const MapNumberCheck check = ParseMapNumber(m_pEdit->text().trimmed().toStdString(), MIN_MAP, MAX_MAP, nMap);
     if (check != MapNumberCheck::OK) {
         // Refused: say why, then back into the field with the text selected,
         // ready to be typed over. The dialog stays open.
-        const QString text =
-            check == MapNumberCheck::NOT_AN_INTEGER
-                ? QStringLiteral("Please enter an integer.")
-                : QStringLiteral("Please enter an integer between %1 and %2.").arg(MIN_MAP).arg(MAX_MAP);
-        Platform().MessageBox(this, text.toStdString(), GAME_NAME, MSGICON_EXCLAMATION);
+        const std::string text =
+            check == MapNumberCheck::NOT_AN_INTEGER ? MSG_NOT_AN_INTEGER : MapNumberRangeText(MIN_MAP, MAX_MAP);
+        Platform().MessageBox(this, text, GAME_NAME, MSGICON_EXCLAMATION);
         m_pEdit->setFocus();
         m_pEdit->selectAll();
         return;

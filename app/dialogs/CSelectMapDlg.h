@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Platform.h"
+#include "session/SessionTypes.h"
 
 #include <QDialog>
 
@@ -15,8 +16,8 @@ public:
     explicit CSelectMapDlg(QWidget* pParent = nullptr);
     int m_nMap = 0;
 
-    static constexpr int MIN_MAP = 0;
-    static constexpr int MAX_MAP = 9999;
+    static constexpr int MIN_MAP = SELECT_MAP_MIN;
+    static constexpr int MAX_MAP = SELECT_MAP_MAX;
 
     QLineEdit* m_pEdit = nullptr;
     QPushButton* m_pOk = nullptr;

@@ -29,7 +29,6 @@ protected:
         const std::string codes = MapCodes(rows);
         m_board.FillLayers(codes.c_str());
         m_board.ClearPushes();
-        m_board.m_bCanUndo = 0;
         if (markDead)
             m_board.MarkDeadSquares();
         m_board.DrawAll();

@@ -69,7 +69,7 @@ TEST_F(BoardTest, ReloadingTheLoadedMapRestartsItWithoutStoppingTheSolver)
 {
     LoadCatalogueMap(1);
     ASSERT_EQ(m_board.Step(-1, 0), MOVE_PUSHED);
-    ASSERT_EQ(m_board.m_bCanUndo, 1);
+    ASSERT_TRUE(m_board.CanUndo());
     m_board.m_nDemoStep = 3;
     m_board.m_nSolverStatus.store(SOLVER_RUNNING);
     m_board.m_nSolverCommand.store(SOLVER_CMD_RUN);
@@ -77,7 +77,7 @@ TEST_F(BoardTest, ReloadingTheLoadedMapRestartsItWithoutStoppingTheSolver)
     ASSERT_EQ(m_board.LoadMap(1), 1);
     EXPECT_TRUE(m_platform.m_sleeps.empty()); // no stop, no wait
     EXPECT_EQ(m_board.m_nSolverCommand.load(), SOLVER_CMD_RUN);
-    EXPECT_EQ(m_board.m_bCanUndo, 0);
+    EXPECT_FALSE(m_board.CanUndo());
     EXPECT_TRUE(m_board.m_pushHistory.empty());
     EXPECT_EQ(m_board.m_nDemoStep, 0);
     EXPECT_EQ(m_board.m_objects[3][4], CELL_BOX); // the pushed box is back

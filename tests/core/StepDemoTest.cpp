@@ -120,7 +120,7 @@ TEST_F(StepDemoTest, FirstUseTakesBackThePlayersPushesThenOneRecordedPushPerUse)
     // Use 1 only restores the start: both pushes undone, the no-move entry carried out.
     m_board.StepDemo();
     EXPECT_EQ(ObjectRows(), LaneWith(3, 2, 2, 2));
-    EXPECT_EQ(m_board.m_bCanUndo, 0);
+    EXPECT_FALSE(m_board.CanUndo());
     EXPECT_TRUE(m_board.m_pushHistory.empty());
     EXPECT_EQ(m_board.m_nDemoStep, 1);
     ASSERT_EQ(m_board.m_demoList.size(), 4u);
@@ -152,7 +152,7 @@ TEST_F(StepDemoTest, FirstUseTakesBackThePlayersPushesThenOneRecordedPushPerUse)
     ASSERT_EQ(m_board.m_pushHistory.size(), kLaneRecord.size());
     for (size_t i = 0; i < kLaneRecord.size(); ++i)
         EXPECT_EQ(Bytes(*m_board.m_pushHistory[i]), Bytes(kLaneRecord[i]));
-    EXPECT_EQ(m_board.m_bCanUndo, 1);
+    EXPECT_TRUE(m_board.CanUndo());
 }
 
 TEST_F(StepDemoTest, WithoutPushesOfThePlayerTheFirstUseWalksToTheFirstPushAndMakesIt)

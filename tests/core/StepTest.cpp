@@ -68,7 +68,7 @@ TEST_F(BoardTest, PushRedrawsOldKeeperNewKeeperThenBoxAndRecordsTheEntry)
     ASSERT_EQ(m_board.m_pushHistory.size(), 1u);
     const CPushEntry& e = *m_board.m_pushHistory[0];
     EXPECT_EQ((std::vector<int>{e.x0, e.y0, e.x1, e.y1}), (std::vector<int>{2, 4, 3, 4}));
-    EXPECT_EQ(m_board.m_bCanUndo, 1);
+    EXPECT_TRUE(m_board.CanUndo());
 }
 
 TEST_F(BoardTest, UndoTakesBackThePushAndTheWalkAfterIt)
@@ -88,7 +88,7 @@ TEST_F(BoardTest, UndoTakesBackThePushAndTheWalkAfterIt)
     EXPECT_EQ(m_board.m_objects[4][4], 0);
     EXPECT_EQ(m_board.m_nKeeperX, 2);
     EXPECT_EQ(m_board.m_nKeeperY, 4);
-    EXPECT_EQ(m_board.m_bCanUndo, 0);
+    EXPECT_FALSE(m_board.CanUndo());
     EXPECT_FALSE(m_board.Undo());
 }
 
@@ -100,10 +100,10 @@ TEST_F(BoardTest, UndoTakesPushesBackNewestFirst)
     ASSERT_TRUE(m_board.Undo());
     EXPECT_EQ(m_board.m_objects[4][4], CELL_BOX);
     EXPECT_EQ(m_board.m_nKeeperX, 3);
-    EXPECT_EQ(m_board.m_bCanUndo, 1);
+    EXPECT_TRUE(m_board.CanUndo());
     ASSERT_TRUE(m_board.Undo());
     EXPECT_EQ(m_board.m_objects[3][4], CELL_BOX);
-    EXPECT_EQ(m_board.m_bCanUndo, 0);
+    EXPECT_FALSE(m_board.CanUndo());
     EXPECT_FALSE(m_board.Undo());
     EXPECT_EQ(m_board.m_objects[3][4], CELL_BOX);
 }
@@ -135,7 +135,7 @@ TEST_F(BoardTest, ARefusedUndoLeavesTheHistoryAsItWas)
         const CPushEntry& newest = *m_board.m_pushHistory[1];
         EXPECT_EQ((std::vector<int>{newest.x0, newest.y0, newest.x1, newest.y1}),
                   (std::vector<int>{c.entry.x0, c.entry.y0, c.entry.x1, c.entry.y1}));
-        EXPECT_EQ(m_board.m_bCanUndo, 1);
+        EXPECT_TRUE(m_board.CanUndo());
         EXPECT_EQ(ObjectLayer(m_board), objects);
         EXPECT_TRUE(m_window.m_rects.empty());
     }

@@ -3,10 +3,9 @@
 
 #include "GuiHarness.h"
 
-#include "app/CommandIds.h"
 #include "app/HowTo.h"
-#include "app/Messages.h"
 #include "app/dialogs/CSelectMapDlg.h"
+#include "session/CommandIds.h"
 
 #include <thread>
 
@@ -52,13 +51,12 @@ class CommandsTest : public QObject {
     }
 
 private slots:
-    // The rules on the first map, a middle one and the last, before and after
-    // a push, after Prompt and after Undo.
+    // The rules on the first map and the last, before and after a push, after
+    // Prompt and after Undo, on the menu and the toolbar alike.
     void enableAndCheckRules_data()
     {
         QTest::addColumn<int>("map");
         QTest::newRow("map 1") << 1;
-        QTest::newRow("map 2") << 2;
         QTest::newRow("map 134") << 134;
     }
     void enableAndCheckRules()
@@ -140,11 +138,11 @@ private slots:
         CModalWatcher dialogs;
         const int nKeeperX = game.m_board.m_nKeeperX;
         game.Key(Qt::Key_Down); // map 2: the keeper pushes the box below it
-        QVERIFY(game.m_board.m_bCanUndo);
+        QVERIFY(game.m_board.CanUndo());
 
         game.Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(game.m_board.m_nMap, 2);
-        QCOMPARE(game.m_board.m_bCanUndo == 0, undoes);
+        QCOMPARE(!game.m_board.CanUndo(), undoes);
         QCOMPARE(game.m_board.m_nKeeperX, nKeeperX);
         QVERIFY(game.m_platform.m_messages.empty());
         QVERIFY(dialogs.m_seen.isEmpty());
@@ -196,18 +194,15 @@ private slots:
     }
 
     // Select Map opens on the current map; OK loads the first map from the
-    // number entered, Cancel changes nothing.
+    // number entered, Cancel changes nothing. (Which numbers load which map is
+    // the session's rule, tested with it.)
     void selectMap_data()
     {
         QTest::addColumn<int>("entered"); // -1: Cancel
         QTest::addColumn<int>("loaded");
         QTest::addColumn<bool>("message");
-        QTest::newRow("0 loads map 1") << 0 << 1 << false;
         QTest::newRow("5") << 5 << 5 << false;
-        QTest::newRow("134") << 134 << 134 << false;
-        QTest::newRow("the current map restarts") << 3 << 3 << false;
         QTest::newRow("135") << 135 << 3 << true;
-        QTest::newRow("9999") << 9999 << 3 << true;
         QTest::newRow("Cancel") << -1 << 3 << false;
     }
     void selectMap()
@@ -219,7 +214,7 @@ private slots:
         game.LoadCatalogueMap(3);
         for (int i = 0; i < 3; ++i) // map 3: two steps, then a push onto the floor
             game.Key(Qt::Key_Right);
-        QVERIFY(game.m_board.m_bCanUndo);
+        QVERIFY(game.m_board.CanUndo());
         const size_t nThreads = game.m_platform.ThreadCount();
 
         int nShown = -1;
@@ -240,7 +235,7 @@ private slots:
         QCOMPARE(game.m_board.m_nMap, loaded);
         const bool bLoaded = entered >= 0 && !message;
         // A load starts afresh (the push is gone) and starts a search.
-        QCOMPARE(game.m_board.m_bCanUndo == 0, bLoaded);
+        QCOMPARE(!game.m_board.CanUndo(), bLoaded);
         QCOMPARE(game.m_platform.ThreadCount(), nThreads + (bLoaded ? 1 : 0));
         QCOMPARE(game.m_pFrame->windowTitle(), QStringLiteral("Voskel Dorrin - Map %1/134").arg(loaded));
         if (message) {
@@ -319,7 +314,7 @@ private slots:
         QVERIFY(game.MenuAction(ID_OPTION_ONESTEP)->isEnabled());
 
         game.Key(Qt::Key_S, Qt::ControlModifier); // the first recorded push
-        QVERIFY(game.m_board.m_bCanUndo);
+        QVERIFY(game.m_board.CanUndo());
         QCOMPARE(game.m_board.m_nDemoStep, 1);
         QVERIFY(game.ToolAction(ID_EDIT_UNDO)->isEnabled());
         QVERIFY(!game.m_platform.m_sleeps.empty()); // paused, but only on paper

@@ -64,9 +64,11 @@ private:
     QTimer m_timer;
 };
 
-class CGameHarness {
+// The window on a platform of the test's choice: by default the recording one,
+// whose threads wait for the test.
+template <class TPlatform = CGuiPlatform> class CGameHarnessOn {
 public:
-    CGameHarness() : m_board(nullptr), m_app(m_board)
+    CGameHarnessOn() : m_board(nullptr), m_app(m_board)
     {
         SetPlatform(&m_platform);
         m_board.SetTileStrip(LoadTileStrip().data());
@@ -78,9 +80,13 @@ public:
         if (!QTest::qWaitForWindowActive(m_pFrame))
             qWarning("the main window did not become active");
     }
-    ~CGameHarness()
+    ~CGameHarnessOn()
     {
         m_app.m_pMainWnd.reset();
+        // A search still running calls the platform when it ends: stop it and
+        // wait for it before the platform goes, as the game's own ending does.
+        m_board.m_nSolverCommand.store(SOLVER_CMD_STOP);
+        m_board.CloseSolver();
         SetPlatform(nullptr);
     }
 
@@ -125,7 +131,7 @@ public:
         QTest::mouseClick(m_pView, button, Qt::NoModifier, point);
     }
 
-    CGuiPlatform m_platform;
+    TPlatform m_platform;
     CBoard m_board;
     CGameApp m_app;
     CMainFrame* m_pFrame = nullptr;
@@ -144,3 +150,5 @@ private:
         return nullptr;
     }
 };
+
+using CGameHarness = CGameHarnessOn<>;

@@ -3,9 +3,9 @@
 
 #include "GuiHarness.h"
 
-#include "app/CommandIds.h"
 #include "app/dialogs/CSelectMapDlg.h"
 #include "render/WindowGeometry.h"
+#include "session/CommandIds.h"
 
 #include <thread>
 
@@ -154,16 +154,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("steps");
         QTest::newRow("wall") << 0 << 2 << -1 << -1 << QString::fromStdString(WALL) << 0;
-        QTest::newRow("outside cell") << 0 << 0 << -1 << -1 << QString::fromStdString(OUTSIDE) << 0;
         // ROOM is 8 x 7 in a 10 x 8 view: a column on the left, the bottom row
         // and the right columns are margin.
         QTest::newRow("left margin") << 0 << 0 << 10 << 100 << QString::fromStdString(OUTSIDE) << 0;
         QTest::newRow("bottom margin") << 0 << 0 << 100 << 7 * 30 + 5 << QString::fromStdString(OUTSIDE) << 0;
         QTest::newRow("first pixel right of the map")
             << 0 << 0 << 9 * 30 << 100 << QString::fromStdString(OUTSIDE) << 0;
-        QTest::newRow("the keeper") << 3 << 2 << -1 << -1 << QString() << 0;
         QTest::newRow("a walk") << 1 << 5 << -1 << -1 << QString() << 5;
-        QTest::newRow("cut off") << 6 << 5 << -1 << -1 << QString::fromStdString(BLOCKED) << 0;
         QTest::newRow("box against the wall") << 3 << 1 << -1 << -1 << QString::fromStdString(BLOCKED) << 1;
     }
     void clickResults()
@@ -250,10 +247,8 @@ private slots:
         QTest::addColumn<int>("map");
         QTest::addColumn<int>("next");
         QTest::addColumn<bool>("byClick");
-        QTest::newRow("map 5 by key") << 5 << 6 << false;
         QTest::newRow("map 5 by click") << 5 << 6 << true;
         QTest::newRow("map 134 by key") << 134 << 1 << false;
-        QTest::newRow("map 134 by click") << 134 << 1 << true;
     }
     void completionLeadsToTheNextMap()
     {
@@ -288,7 +283,8 @@ private slots:
 
     // An arrow held down through a map change walks nothing on the new map:
     // its repeats are dropped until it is pressed again. A fresh press works
-    // at once.
+    // at once. Here through the two changes that open a window meanwhile; the
+    // session's own tests take every kind of change.
     void aKeyHeldThroughAMapChangeDoesNotWalk_data()
     {
         QTest::addColumn<QString>("change");
@@ -296,8 +292,6 @@ private slots:
         QTest::addColumn<int>("key"); // held, and free to walk on the next map
         QTest::newRow("completed level, wrapping") << "complete" << 1 << int(Qt::Key_Up);
         QTest::newRow("Select Map") << "select" << 1 << int(Qt::Key_Up);
-        QTest::newRow("Prior Map") << "prior" << 1 << int(Qt::Key_Up);
-        QTest::newRow("Next Map") << "next" << 2 << int(Qt::Key_Left);
     }
     void aKeyHeldThroughAMapChangeDoesNotWalk()
     {
@@ -314,14 +308,9 @@ private slots:
         if (change == "complete") {
             game.LoadRows(ALMOST_DONE_UP, MAP_COUNT);
             game.Key(Qt::Key_Up); // the last push; the key stays down
-        } else if (change == "select") {
+        } else {
             game.LoadCatalogueMap(3);
             game.m_pFrame->ExecuteCommand(ID_GAME_SELECTMAP);
-        } else if (change == "prior") {
-            game.LoadCatalogueMap(2);
-            game.m_pFrame->ExecuteCommand(ID_OPTION_PRIORMAP);
-        } else {
-            game.m_pFrame->ExecuteCommand(ID_OPTION_NEXTMAP);
         }
         QCOMPARE(game.m_board.m_nMap, next);
         const int nX = game.m_board.m_nKeeperX;

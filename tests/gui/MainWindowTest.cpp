@@ -3,9 +3,9 @@
 
 #include "GuiHarness.h"
 
-#include "app/CommandIds.h"
 #include "app/StringTable.h"
 #include "render/WindowGeometry.h"
+#include "session/CommandIds.h"
 
 #include <QLayout>
 #include <QMouseEvent>

@@ -172,7 +172,7 @@ private slots:
                  game.m_platform.m_messages.empty() ? "" : game.m_platform.m_messages[0].text.c_str());
         QCOMPARE(int(game.m_board.m_nKeeperX), keeperX);
         QCOMPARE(int(game.m_board.m_nKeeperY), keeperY);
-        QVERIFY(!game.m_board.m_bCanUndo); // nothing was pushed
+        QVERIFY(!game.m_board.CanUndo()); // nothing was pushed
     }
 };
 

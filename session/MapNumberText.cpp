@@ -1,12 +1,16 @@
-#include "app/dialogs/MapNumberText.h"
+#include "session/MapNumberText.h"
 
-MapNumberCheck ParseMapNumber(const QString& text, int nMin, int nMax, int& nValue)
+MapNumberCheck ParseMapNumber(const std::string& text, int nMin, int nMax, int& nValue)
 {
-    const QString s = text.trimmed();
-    int i = 0;
+    const char* const BLANKS = " \t\n\v\f\r";
+    const size_t nFirst = text.find_first_not_of(BLANKS);
+    if (nFirst == std::string::npos)
+        return MapNumberCheck::NOT_AN_INTEGER;
+    const std::string s = text.substr(nFirst, text.find_last_not_of(BLANKS) - nFirst + 1);
+    size_t i = 0;
     bool bNegative = false;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-        bNegative = s[i] == u'-';
+    if (s[i] == '+' || s[i] == '-') {
+        bNegative = s[i] == '-';
         ++i;
     }
     if (i == s.size())
@@ -16,10 +20,10 @@ MapNumberCheck ParseMapNumber(const QString& text, int nMin, int nMax, int& nVal
     long long n = 0;
     bool bHuge = false;
     for (; i < s.size(); ++i) {
-        if (s[i] < u'0' || s[i] > u'9')
+        if (s[i] < '0' || s[i] > '9')
             return MapNumberCheck::NOT_AN_INTEGER;
         if (!bHuge) {
-            n = n * 10 + (s[i].unicode() - u'0');
+            n = n * 10 + (s[i] - '0');
             bHuge = n > 1000000000LL;
         }
     }

@@ -1,6 +1,6 @@
-#include "app/MainToolBar.h"
+#include "session/MainToolBar.h"
 
-#include "app/CommandIds.h"
+#include "session/CommandIds.h"
 
 namespace {
 

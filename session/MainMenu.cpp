@@ -1,7 +1,7 @@
-#include "app/MainMenu.h"
+#include "session/MainMenu.h"
 
-#include "app/CommandIds.h"
 #include "generated/GameInfo.h"
+#include "session/CommandIds.h"
 
 #include <array>
 #include <cstddef>

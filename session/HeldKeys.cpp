@@ -1,4 +1,4 @@
-#include "app/HeldKeys.h"
+#include "session/HeldKeys.h"
 
 void CHeldKeys::OnMapChanged()
 {
