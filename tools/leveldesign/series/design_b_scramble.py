@@ -82,7 +82,7 @@ def scramble(rows, pulls, rng):
                     moves.append((box, (x, y), back, gain))
         if not moves:
             break
-        weights = [3.0 if m[3] > 0 else (1.0 if m[3] == 0 else 0.3) for m in moves]
+        weights = [8.0 if m[3] > 0 else (1.0 if m[3] == 0 else 0.1) for m in moves]
         box, to, back, _ = rng.choices(moves, weights)[0]
         boxes.remove(box)
         boxes.add(to)
