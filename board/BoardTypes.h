@@ -9,6 +9,9 @@
 constexpr int GRID_COLS = 20;
 constexpr int GRID_ROWS = 16;
 constexpr int MAP_CELLS = GRID_COLS * GRID_ROWS;
+// A map's interior, its cells inside the outer ring, holds at most this many
+// cells (18 x 14): every interior index fits in a byte.
+constexpr int MAX_INTERIOR_CELLS = (GRID_COLS - 2) * (GRID_ROWS - 2);
 constexpr int MAP_COUNT = 134;
 // The view is at least this many cells wide and high; a smaller map is drawn
 // centred in it.

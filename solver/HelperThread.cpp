@@ -16,7 +16,7 @@ using namespace ahead_ring;
 void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, const CSolverCommand& command,
                               uint32_t nStops) const
 {
-    int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
+    int boxes[MAX_CANDIDATES], tos[MAX_CANDIDATES], lasts[MAX_CANDIDATES];
     // A copy of the parent's key with room to spare: the pool's bytes past a
     // published state may be the search's next state, being written.
     uint8_t parentKey[256 + KEY_SPARE] = {};

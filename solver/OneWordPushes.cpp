@@ -172,7 +172,8 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
         const CPackedCells pushable[4] = {(mayGo >> 1) & (region << 1), (mayGo << S) & (region >> S),
                                           (mayGo << 1) & (region >> 1), (mayGo >> S) & (region << S)};
         const CPackedCells anyPushable = pushable[0] | pushable[1] | pushable[2] | pushable[3];
-        const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
+        const int steps[4] = {m_map.InteriorStep(0), m_map.InteriorStep(1), m_map.InteriorStep(2),
+                              m_map.InteriorStep(3)};
         // Written whether or not the push is there, and counted when it is:
         // which pushes are there is as good as random to the processor.
         for (int k = 0; k < nBoxes; ++k) {

@@ -9,8 +9,8 @@ struct CSolverSearch::CRowBitsBatch {
     uint32_t nParent = 0;
     int nCandidates = 0;
     uint8_t* pKeys = nullptr; // the candidates' keys, a state's size apart
-    uint64_t hashes[4 * 252];
-    bool goals[4 * 252];
+    uint64_t hashes[MAX_CANDIDATES];
+    bool goals[MAX_CANDIDATES];
 };
 
 inline void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, int nCandidates, const int* boxes, const int* tos,

@@ -50,7 +50,7 @@ int CSolverSearch::CollectByRows(const uint8_t* pParent, const CSolverCommand& c
 {
     ExpandRowBits(pParent);
     // A step in each direction, in interior indexes.
-    const int steps[4] = {1, -m_nInnerCols, -1, m_nInnerCols};
+    const int steps[4] = {m_map.InteriorStep(0), m_map.InteriorStep(1), m_map.InteriorStep(2), m_map.InteriorStep(3)};
     int nCandidates = 0;
     for (int k = 0; k < m_nBoxes; ++k) {
         const int nBox = pParent[k];
@@ -75,7 +75,7 @@ bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t 
 {
     // Per candidate: the pushed box's place in the key, its new index, the
     // new region's last cell.
-    int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
+    int boxes[MAX_CANDIDATES], tos[MAX_CANDIDATES], lasts[MAX_CANDIDATES];
     const uint8_t* pParent = State(batch.nParent);
 
     // Every push from this state, in the order the plain variant tries

@@ -10,6 +10,7 @@
 #include "solver/RowBits.h"
 #include "solver/SolverInput.h"
 
+#include <array>
 #include <cstdint>
 
 struct CSearchMap {
@@ -18,6 +19,9 @@ struct CSearchMap {
     // Cells are numbered x * GRID_ROWS + y, the layers' own byte order, so
     // that the four neighbours are +GRID_ROWS, -1, -GRID_ROWS and +1 away.
     static int CellOf(int x, int y) { return x * GRID_ROWS + y; }
+    // The step DIRECTIONS[d] in cell numbers, and in interior indexes.
+    static constexpr int CellStep(int d) { return DIRECTIONS[d].dx * GRID_ROWS + DIRECTIONS[d].dy; }
+    int InteriorStep(int d) const { return DIRECTIONS[d].dx + DIRECTIONS[d].dy * nInnerCols; }
 
     char floor[GRID_COLS][GRID_ROWS] = {};
     int nCols = 0; // the extent, clamped to the layers
@@ -48,3 +52,9 @@ struct CSearchMap {
     CPackedCells packedOfIndex[MAP_CELLS] = {};
     uint8_t packedPosOfIndex[MAP_CELLS] = {}; // each interior index's bit
 };
+
+// The four steps in cell numbers, in the order of DIRECTIONS.
+inline constexpr std::array<int, 4> CELL_STEPS = {CSearchMap::CellStep(0), CSearchMap::CellStep(1),
+                                                  CSearchMap::CellStep(2), CSearchMap::CellStep(3)};
+// Every push an expanded state can have: each interior cell's box, each way.
+constexpr int MAX_CANDIDATES = 4 * MAX_INTERIOR_CELLS;

@@ -17,7 +17,7 @@ void CSolverSearch::FloodFromMarks(char mark)
         }
         if (!open(c))
             continue;
-        for (const int step : {GRID_ROWS, -1, -GRID_ROWS, 1}) {
+        for (const int step : CELL_STEPS) {
             if (m_map.indexOfCell[c + step] < 0 && g[c + step] == mark) {
                 g[c] = mark;
                 m_queue[n++] = static_cast<uint16_t>(c);
@@ -26,7 +26,7 @@ void CSolverSearch::FloodFromMarks(char mark)
         }
     }
     for (int q = 0; q < n; ++q) {
-        for (const int step : {GRID_ROWS, -1, -GRID_ROWS, 1}) {
+        for (const int step : CELL_STEPS) {
             const int nb = m_queue[q] + step;
             if (open(nb)) {
                 g[nb] = mark;

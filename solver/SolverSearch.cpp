@@ -10,12 +10,6 @@ CSolverSearch::CSolverSearch(const CSolverInput& input, CSolverVariant variant, 
 {
     m_nMaxStates = std::clamp<uint32_t>(nMaxStates, 1, SOLVER_MAX_STATES);
 
-    // The dimension fields.
-    m_nLastCol = static_cast<uint8_t>(std::max(m_map.nCols - 1, 0));
-    m_nLastRow = static_cast<uint8_t>(std::max(m_map.nRows - 1, 0));
-    m_nInnerCols = static_cast<uint8_t>(m_map.nInnerCols);
-    m_nInnerRows = static_cast<uint8_t>(m_map.nInnerRows);
-
     // The grid starts as a copy of the object layer, rows outside, columns inside.
     for (int y = 0; y < m_map.nRows; ++y)
         for (int x = 0; x < m_map.nCols; ++x)

@@ -128,16 +128,14 @@ public:
     // The slot a state's link designates, or -1 for a null link.
     int64_t LinkOf(const uint8_t* pState) const;
     // Interior index of (x, y), and the inverse.
-    int IndexOf(int x, int y) const { return (x - 1) + m_nInnerCols * (y - 1); }
-    int ColOf(int nIndex) const { return nIndex % m_nInnerCols + 1; }
-    int RowOf(int nIndex) const { return nIndex / m_nInnerCols + 1; }
+    int IndexOf(int x, int y) const { return (x - 1) + m_map.nInnerCols * (y - 1); }
+    int ColOf(int nIndex) const { return nIndex % m_map.nInnerCols + 1; }
+    int RowOf(int nIndex) const { return nIndex / m_map.nInnerCols + 1; }
     char (*Grid())[GRID_ROWS] { return m_grid; }
 
-    // Dimension fields as the board keeps them.
-    uint8_t m_nLastCol = 0;
-    uint8_t m_nInnerCols = 0;
-    uint8_t m_nLastRow = 0;
-    uint8_t m_nInnerRows = 0;
+    // The map's fixed facts, its interior's size among them (the interior
+    // width and height are derived there from the extent, once).
+    const CSearchMap& Map() const { return m_map; }
 
 protected:
     // The search's own loop, once the first state is known not to be a goal
@@ -311,7 +309,7 @@ protected:
     int m_nEdgeSeeds = 0;
 
     // The row-bits form's sets by rows, for the maps and states that one
-    // word does not take, rows 1 to m_nInnerRows: for the state being
+    // word does not take, rows 1 to the interior height: for the state being
     // expanded its boxes, its free cells, and its keeper region. A push's new
     // region is read off the region and the pockets (the other free pieces,
     // each flooded when a push first opens onto it) while the region is one

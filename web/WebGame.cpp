@@ -277,7 +277,7 @@ EMSCRIPTEN_KEEPALIVE const char* vd_bench_search(int nMap)
     CSolverCommand command;
     command.store(SOLVER_CMD_RUN);
     const auto start = std::chrono::steady_clock::now();
-    CSolverSearch search(input, CSolverVariant::Fast());
+    CSolverSearch search(input, CSolverVariant::OneCore());
     const ESearchEnd end = search.InitSolver() ? search.SearchPushes(command) : ESearchEnd::NO_MEMORY;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     CJson json;

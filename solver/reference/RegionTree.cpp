@@ -9,12 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int STEPS[4] = {GRID_ROWS, -1, -GRID_ROWS, 1}; // right, up, left, down in cell numbers
-
-} // namespace
-
 uint32_t CReferenceSearch::NextStamp()
 {
     if (++m_nStamp == 0) {
@@ -48,7 +42,7 @@ void CReferenceSearch::RegionTree(int nRoot)
 void CReferenceSearch::RegionTreeVisit(int v)
 {
     // Depth first, marking the region as it goes (at most 252 cells deep).
-    for (const int step : STEPS) {
+    for (const int step : CELL_STEPS) {
         const int nb = v + step;
         const char c = m_treeGrid[nb];
         if (c == 0) {
@@ -85,7 +79,7 @@ void CReferenceSearch::RegionFlood(int nSeed)
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
         nLast = std::max<int>(nLast, m_map.indexOfCell[c]);
-        for (const int step : STEPS) {
+        for (const int step : CELL_STEPS) {
             const int nb = c + step;
             if (m_treeGrid[nb] == 0) {
                 m_treeGrid[nb] = GRID_REGION;
@@ -104,7 +98,7 @@ int CReferenceSearch::LastIndexOfRegionWithout(int nTo, int nFrom) const
     const char* f = m_treeGrid;
     const int dTo = m_disc[nTo], endTo = m_subEnd[nTo];
     int children[4], nChildren = 0;
-    for (const int step : STEPS) {
+    for (const int step : CELL_STEPS) {
         const int c = nTo + step;
         if (f[c] == GRID_REGION && m_parent[c] == nTo)
             children[nChildren++] = c;
@@ -114,7 +108,7 @@ int CReferenceSearch::LastIndexOfRegionWithout(int nTo, int nFrom) const
     int nLast = -1;
     bool bRestTaken = false;
     unsigned taken = 0;
-    for (const int step : STEPS) {
+    for (const int step : CELL_STEPS) {
         const int u = nFrom + step;
         if (u == nTo || f[u] != GRID_REGION)
             continue;
@@ -153,7 +147,7 @@ int CReferenceSearch::LastIndexOfFreedPockets(int nFrom, int nTo)
     // region cell touches them, so there are seldom any.
     const char* f = m_treeGrid;
     int n = 0;
-    for (const int step : STEPS) {
+    for (const int step : CELL_STEPS) {
         const int c = nFrom + step;
         if (c != nTo && f[c] == 0)
             m_queue[n++] = static_cast<uint16_t>(c);
@@ -169,7 +163,7 @@ int CReferenceSearch::LastIndexOfFreedPockets(int nFrom, int nTo)
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
         nLast = std::max<int>(nLast, m_map.indexOfCell[c]);
-        for (const int step : STEPS) {
+        for (const int step : CELL_STEPS) {
             const int nb = c + step;
             if (m_visit[nb] != stamp && f[nb] == 0) {
                 m_visit[nb] = stamp;
@@ -197,7 +191,7 @@ int CReferenceSearch::LastIndexByFlood(int nFrom, int nTo, int nKeeper)
     int nLast = std::max(m_map.indexOfCell[nFrom], m_map.indexOfCell[nKeeper]);
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
-        for (const int step : STEPS) {
+        for (const int step : CELL_STEPS) {
             const int nb = c + step;
             if (m_visit[nb] != stamp && f[nb] != GRID_WALL && f[nb] != CELL_BOX) {
                 m_visit[nb] = stamp;

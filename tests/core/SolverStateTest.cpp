@@ -21,10 +21,8 @@ TEST(SolverState, Map1FirstStateAndThePushOfItsSecondBox)
     for (const CReferenceForm& variant : AllVariants()) {
         SCOPED_TRACE(VariantName(variant));
         CReferenceSearch search(CatalogueInput(1), variant);
-        EXPECT_EQ(search.m_nLastCol, 7);
-        EXPECT_EQ(search.m_nInnerCols, 6);
-        EXPECT_EQ(search.m_nLastRow, 7);
-        EXPECT_EQ(search.m_nInnerRows, 6);
+        EXPECT_EQ(search.Map().nInnerCols, 6);
+        EXPECT_EQ(search.Map().nInnerRows, 6);
         EXPECT_EQ(search.StateSize(), 9u);
         ASSERT_TRUE(search.InitSolver());
 
@@ -56,7 +54,7 @@ TEST(SolverState, InteriorIndexFollowsTheScanOrder)
         SCOPED_TRACE(nMap);
         const CSolverInput input = CatalogueInput(nMap);
         CSolverSearch search(input);
-        const int nInner = search.m_nInnerCols * search.m_nInnerRows;
+        const int nInner = search.Map().nInnerCols * search.Map().nInnerRows;
         EXPECT_EQ(search.IndexOf(1, 1), 0);
         EXPECT_EQ(search.IndexOf(input.nCols - 2, input.nRows - 2), nInner - 1);
         int nExpected = 0;

@@ -84,8 +84,8 @@ inline CCellSet MarkedCells(CSolverSearch& search, char mark)
 {
     CCellSet cells;
     char(*g)[GRID_ROWS] = search.Grid();
-    for (int y = 1; y <= search.m_nInnerRows; ++y)
-        for (int x = 1; x <= search.m_nInnerCols; ++x)
+    for (int y = 1; y <= search.Map().nInnerRows; ++y)
+        for (int x = 1; x <= search.Map().nInnerCols; ++x)
             if (g[x][y] == mark)
                 cells.insert({x, y});
     return cells;

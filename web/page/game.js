@@ -493,8 +493,11 @@
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     });
+    // bytes may be a promise: the file is read inside the queue, so the page is
+    // busy from the moment a file is chosen until its records are stored.
     async function importFile(name, bytes) {
         await enqueue(async () => {
+            bytes = await bytes;
             const p = Module._malloc(Math.max(1, bytes.length));
             Module.HEAPU8.set(bytes, p);
             const taken = call('vd_import', 'number', ['number', 'number'], [p, bytes.length]);
@@ -514,7 +517,7 @@
         const file = e.target.files[0];
         e.target.value = '';
         if (file)
-            await importFile(file.name, new Uint8Array(await file.arrayBuffer()));
+            await importFile(file.name, file.arrayBuffer().then(buffer => new Uint8Array(buffer)));
     });
 
     // The desktop writes its records back when the game ends; a page may be

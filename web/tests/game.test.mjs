@@ -273,6 +273,9 @@ describe('records', () => {
         // Each tab stores its records when it is hidden: the second does not
         // lose the first one's, though it never read them.
         await first.evaluate(() => window.vdPage.writeBack());
+        // Another tab sees a store a moment later, not at once (the browser
+        // hands it over between its processes): wait until it has arrived.
+        await second.waitForFunction(() => /M4\r\n/.test(window.localStorage.getItem('voskel.sol') ?? ''));
         assert.doesNotMatch(await stored(second), /M3\r\n/);
         await second.evaluate(() => window.vdPage.writeBack());
         const text = await stored(second);
