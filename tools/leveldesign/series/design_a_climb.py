@@ -2,8 +2,11 @@
 """Hill-climbs a small frame for depth: walls and targets are changed one cell
 at a time, each frame is handed to ld_design (targets fixed, blind spots
 walled up, boxes placed by the backward search at the farthest position), and
-a change is kept when the fewest-push solution does not get shorter. A start
-frame may be given to climb from a hand-drawn idea; cells marked 'x' in it
+a change is kept when the candidate's score does not drop: the measure of a
+person's work from ld_report (deep losing pushes, pushes, parks), less what
+the designed set forbids (a queue through one run of pushes, long hauls out
+and back, floor the solution never touches, one legal opening, the obvious
+matching, boxes never pushed). A start frame may be given to climb from a hand-drawn idea; cells marked 'x' in it
 and 'o' (floor) are never changed, nor its targets '.': the shape the idea
 needs. Targets drawn ',' may move.
 
@@ -14,7 +17,6 @@ box to the target it reaches most cheaply on its own; with CLIMB_WANT=back,
 that a box starting on a target leaves it (and the target is filled again).
 """
 import random
-import re
 import subprocess
 import sys
 import tempfile
@@ -49,20 +51,18 @@ def measure(rows, moves):
 
 
 def evaluate(ld, rows):
-    with tempfile.NamedTemporaryFile('w', suffix='.txt', delete=False) as f:
-        f.write('frame climb climbing\n' + '\n'.join(rows) + '\n')
-        name = f.name
-    out = subprocess.run([ld, 'frames', name, '0', '1', '1', '--cap', '2000000', '--min-depth', '1',
-                          '--keep', '0.7', '--fix', '4'], capture_output=True, text=True).stdout
+    with tempfile.TemporaryDirectory() as d:
+        with open(d + '/frame.txt', 'w') as f:
+            f.write('frame climb climbing\n' + '\n'.join(rows) + '\n')
+        out = subprocess.run([ld, 'frames', d + '/frame.txt', '0', '1', '1', '--cap', '2000000', '--min-depth', '1',
+                              '--keep', '0.7', '--fix', '4'], capture_output=True, text=True).stdout
     best = None
     for block in out.split('\n\n'):
         lines = block.strip().split('\n')
         if not lines or not lines[0].startswith('cand '):
             continue
         head = dict(kv.split('=', 1) for kv in lines[0].split()[1:] if '=' in kv)
-        pushes, boxes = int(head['pushes']), int(head['boxes'])
         corr = float(head['corr'])
-        opened = int(head['open'].split('/')[0])
         rows_ = [r for r in lines[1:] if not r.startswith('idea ') and not r.startswith('sol ')]
         moves = [r for r in lines if r.startswith('sol ')][0][4:]
         work = measure(rows_, moves)
