@@ -98,16 +98,22 @@ std::vector<CTargetLine> WorkTargets(const std::vector<CDesignedWork>& designed,
         lines.push_back(l);
     }
     {
+        // Only maps with a whole push graph have a whole score; the others
+        // (a lower bound) are neither judged nor counted as neighbours.
         CTargetLine l{"lulls (1.5 below the median of six neighbours)", 0, "=", 0};
-        const int n = static_cast<int>(designed.size());
+        std::vector<const CDesignedWork*> scored;
+        for (const CDesignedWork& d : designed)
+            if (d.work.bGraph)
+                scored.push_back(&d);
+        const int n = static_cast<int>(scored.size());
         for (int i = 0; i < n; ++i) {
             std::vector<double> around;
             for (int j = std::max(0, i - LULL_NEIGHBOURS); j <= std::min(n - 1, i + LULL_NEIGHBOURS); ++j)
                 if (j != i)
-                    around.push_back(designed[j].work.Score());
-            if (designed[i].work.Score() <= Median(around) - MAX_LULL) {
+                    around.push_back(scored[j]->work.Score());
+            if (scored[i]->work.Score() <= Median(around) - MAX_LULL) {
                 ++l.value;
-                l.maps += " " + std::to_string(designed[i].nMap);
+                l.maps += " " + std::to_string(scored[i]->nMap);
             }
         }
         l.ok = l.value == 0;

@@ -20,6 +20,7 @@ numbers (for ld_report --series), NOTES_OUT the series as Markdown.
 """
 import glob
 import json
+import math
 import os
 import re
 import subprocess
@@ -222,6 +223,21 @@ def quality(m):
     return q
 
 
+def estimate_scores(maps):
+    """Maps whose push graph did not fit have no count of deep losing pushes,
+    so their score is too low to place them: they get the count the maps with
+    a graph have for as many boxes times pushes (the median share)."""
+    shares = sorted(m['fig']['w_deep'] / (m['fig']['boxes'] * m['fig']['pushes'])
+                    for m in maps if m['fig'].get('graph') and m['fig']['pushes'] > 0)
+    share = shares[len(shares) // 2] if shares else 0
+    for m in maps:
+        f = m['fig']
+        if not f.get('graph'):
+            deep = share * f['boxes'] * f['pushes']
+            f['w_score'] = math.log2(1 + deep) + f['pushes'] / 10 + f['w_parks'] / 4
+            f['estimated'] = True
+
+
 def kind(m):
     rows = m['rows']
     return size_class(len(rows[0]), len(rows)), any('@' in r for r in rows)
@@ -340,6 +356,7 @@ def main():
     for m, f in zip(pool, measure(build, [(m['rows'], m['sol']) for m in pool])):
         m['fig'] = f
     usable = [m for m in pool if rules_ok(m)]
+    estimate_scores(usable)
     # Other maps than the series and the kept ones only where the measure
     # finds no fault of the set's.
     usable = [m for m in usable if m['source'] == 'series' or m.get('old') in keep or (

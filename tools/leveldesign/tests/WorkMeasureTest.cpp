@@ -177,6 +177,7 @@ TEST(WorkMeasureTest, TargetsSeeLullsTiersAndEarlyWalls)
         d.work.nPushes = pushes;
         d.work.nBoxes = boxes;
         d.work.nOpenings = 2;
+        d.work.bGraph = true;
         return d;
     };
     std::vector<CDesignedWork> set;
@@ -195,6 +196,10 @@ TEST(WorkMeasureTest, TargetsSeeLullsTiersAndEarlyWalls)
         return CTargetLine{};
     };
     EXPECT_EQ(line("lulls").maps, " " + std::to_string(set[20].nMap));
+    // A map without a whole graph scores too low to judge, and is no neighbour.
+    set[10].work.bGraph = false;
+    set[10].work.nPushes = 0;
+    EXPECT_EQ(WorkTargets(set, reference, {}, {}).end()[-1].maps, " " + std::to_string(set[20].nMap));
     EXPECT_EQ(line("maps 7-30 as hard").value, 5); // 25..30 but the lull, 27
     EXPECT_FALSE(line("maps 7-30 as hard").ok);
     EXPECT_DOUBLE_EQ(line("median pushes per box in 33-55").value, 10.4); // map 44 in the middle
