@@ -10,29 +10,34 @@
 #include "board/CBoard.h"
 #include "solver/SolverInput.h"
 #include "solver/SolverSearch.h"
+#include "solver/reference/ReferenceSearch.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The game's form (a reference form when bReference).
 struct CNamedVariant {
     const char* pszName;
     CSolverVariant variant;
+    bool bReference = false;
+    CReferenceForm form;
 };
 
-const CNamedVariant PLAIN{"plain", CSolverVariant::Plain()};
-const CNamedVariant REGION_TREE{"region-tree", CSolverVariant::RegionTree()};
-const CNamedVariant ROW_BITS{"row-bits", CSolverVariant::Fast()};
+const CNamedVariant PLAIN{"plain", {}, true, CReferenceForm::Plain()};
+const CNamedVariant REGION_TREE{"region-tree", {}, true, CReferenceForm::RegionTree()};
+const CNamedVariant ROW_BITS{"row-bits", CSolverVariant::OneCore(), false, {}};
 // The game's form as the game runs it on a machine of five cores or more: with
 // helper threads expanding states ahead of the search.
-const CNamedVariant ROW_BITS_HELPERS{"row-bits-helpers",
-                                     CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS)};
+const CNamedVariant ROW_BITS_HELPERS{
+    "row-bits-helpers", CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS), false, {}};
 
 struct CBenchCase {
     int nMap;
@@ -58,10 +63,14 @@ void RunSearch(benchmark::State& state, CBenchCase c)
     command.store(SOLVER_CMD_RUN);
     uint32_t nStates = 0;
     for (auto _ : state) {
-        CSolverSearch search(input, c.variant.variant, c.nMaxStates);
-        search.InitSolver();
-        benchmark::DoNotOptimize(search.SearchPushes(command));
-        nStates = search.StateCount();
+        std::unique_ptr<CSolverSearch> search;
+        if (c.variant.bReference)
+            search = std::make_unique<CReferenceSearch>(input, c.variant.form, c.nMaxStates);
+        else
+            search = std::make_unique<CSolverSearch>(input, c.variant.variant, c.nMaxStates);
+        search->InitSolver();
+        benchmark::DoNotOptimize(search->SearchPushes(command));
+        nStates = search->StateCount();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * nStates);
     state.counters["states"] = nStates;

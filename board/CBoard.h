@@ -95,6 +95,10 @@ public:
     // current-record fields, atomically, only while nMap is still the loaded
     // map and the solver command is not stop. Returns whether it was filed.
     bool RecordSolverSolution(const CPushList& list, int32_t nMap);
+    // Files records of any maps by the same policy, as if this run had made
+    // them (records taken in from another solution file). Returns whether
+    // any was filed.
+    bool FileRecordings(const std::vector<CRecording>& recordings);
     // Copies the current map's record entries (under the records lock) for the
     // demonstration; false when the map has no record. Never reads outside the
     // buffer, whatever the file held.

@@ -14,10 +14,14 @@ int Usage()
                  "                                  figures of every map and of the whole catalogue,\n"
                  "                                  with FILE's shipped solutions replayed\n"
                  "       voskel-cli solve N         run the game's solver on map N\n"
+                 "       voskel-cli solve --all [--jobs J] [--push-lists]\n"
+                 "                                  every map, J searches at a time (default: one per core\n"
+                 "                                  this process may use), with each map's pushes if asked\n"
+                 "   measurement flags, for timing the solver rather than for play:\n"
+                 "       voskel-cli solve N --helpers H\n"
+                 "                                  map N with H helper threads (0 to 4) instead of the game's count\n"
                  "       voskel-cli solve N --resident\n"
-                 "                                  the game's resident size before and after searches of map N\n"
-                 "       voskel-cli solve --all [--jobs J]\n"
-                 "                                  every map, J searches at a time (default: one per core)\n");
+                 "                                  the game's resident size before and after searches of map N\n");
     return 2;
 }
 

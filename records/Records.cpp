@@ -33,9 +33,42 @@ uint8_t FindRecordLocked(CBoard& board, int nMap)
     return 1;
 }
 
-// Files list as the current map's record, by the policy of FileRecordIn,
-// and keeps it in the run's recordings for the write-back. Returns whether
-// the buffer changed.
+// Files a recording by the policy of FileRecordIn and keeps it in the run's
+// recordings for the write-back. The current-record fields follow when it is
+// the loaded map's. Returns whether the buffer changed.
+bool FileRecordingLocked(CBoard& board, CRecording recording)
+{
+    try {
+        // Room for the run's recordings first, so that a recording in the
+        // buffer is never missing from them.
+        board.m_recordings.reserve(board.m_recordings.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return false; // the recording is dropped; buffer and fields are as they were
+    }
+    if (!FileRecordIn(board.m_hRecords, RecordsLength(board), recording))
+        return false;
+
+    // The map's latest recording stands for all of its earlier ones: the
+    // policy only ever lets a record give way to a better one.
+    const int nMap = recording.nMap;
+    const uint32_t nPushes = static_cast<uint32_t>(recording.entries.size());
+    auto& recordings = board.m_recordings;
+    recordings.erase(
+        std::remove_if(recordings.begin(), recordings.end(), [nMap](const CRecording& r) { return r.nMap == nMap; }),
+        recordings.end());
+    recordings.push_back(std::move(recording));
+
+    board.m_nRecordsLength = static_cast<uint32_t>(board.m_hRecords.size());
+    board.m_bRecordsDirty = 1;
+    if (nMap == board.m_nMap) {
+        board.m_nRecordPushes = nPushes;
+        // The fields describe the new record before anyone reads them or records again.
+        FindRecordLocked(board, nMap);
+    }
+    return true;
+}
+
+// Files list as the current map's record (see FileRecordingLocked).
 bool FileRecordLocked(CBoard& board, const CPushList& list, bool bSolver)
 {
     if (std::any_of(list.begin(), list.end(), [](const auto& p) { return p == nullptr; }))
@@ -47,30 +80,10 @@ bool FileRecordLocked(CBoard& board, const CPushList& list, bool bSolver)
         recording.entries.reserve(list.size());
         for (const auto& pEntry : list)
             recording.entries.push_back(*pEntry);
-        // Room for the run's recordings first, so that a recording in the
-        // buffer is never missing from them.
-        board.m_recordings.reserve(board.m_recordings.size() + 1);
     } catch (const std::bad_alloc&) {
         return false; // the list is dropped; buffer and fields are as they were
     }
-    if (!FileRecordIn(board.m_hRecords, RecordsLength(board), recording))
-        return false;
-
-    // The map's latest recording stands for all of its earlier ones: the
-    // policy only ever lets a record give way to a better one.
-    const int nMap = recording.nMap;
-    auto& recordings = board.m_recordings;
-    recordings.erase(
-        std::remove_if(recordings.begin(), recordings.end(), [nMap](const CRecording& r) { return r.nMap == nMap; }),
-        recordings.end());
-    recordings.push_back(std::move(recording));
-
-    board.m_nRecordsLength = static_cast<uint32_t>(board.m_hRecords.size());
-    board.m_bRecordsDirty = 1;
-    board.m_nRecordPushes = static_cast<uint32_t>(list.size());
-    // The fields describe the new record before anyone reads them or records again.
-    FindRecordLocked(board, nMap);
-    return true;
+    return FileRecordingLocked(board, std::move(recording));
 }
 
 } // namespace
@@ -97,6 +110,15 @@ bool CBoard::RecordSolverSolution(const CPushList& list, int32_t nMap)
     if (m_nSolverCommand.load() == SOLVER_CMD_STOP || m_nMap != nMap)
         return false;
     return FileRecordLocked(*this, list, true);
+}
+
+bool CBoard::FileRecordings(const std::vector<CRecording>& recordings)
+{
+    std::lock_guard<std::mutex> lock(m_recordsLock);
+    bool bChanged = false;
+    for (const CRecording& recording : recordings)
+        bChanged = FileRecordingLocked(*this, recording) || bChanged;
+    return bChanged;
 }
 
 bool CBoard::CopyCurrentRecordEntries(std::vector<CPushEntry>& entries)

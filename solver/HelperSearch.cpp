@@ -6,22 +6,28 @@
 //
 // The states ahead are dealt out in chunks of consecutive states, each chunk
 // in a slot of a ring, its tag telling which chunk the slot is for and who
-// has it: nobody yet, a helper, or the search itself. A helper takes the
-// next chunk, expands its states one by one as the search commits them, and
-// writes their candidates one after another into the slot, so that the
-// search reads them as one stream. The search takes a chunk itself when no
-// helper has, and takes the rest of a chunk back from a helper that has not
-// moved for a while (one the system has stopped running), so that it never
-// waits long for a helper. A helper reads only states the search has
-// published, never the index, and writes only the slot it has taken and its
-// own part of the ring.
+// has it: nobody yet, a helper, the search itself, or a helper the search
+// has left behind. A helper takes the next chunk, expands its states one by
+// one as the search commits them, and writes their candidates one after
+// another into the slot, so that the search reads them as one stream.
+//
+// Helpers only ever help: the search never waits for one. It expands a
+// chunk itself when no helper has taken it, and the rest of a chunk from
+// the first state its helper has not reached yet (a helper whose core is
+// busy, or that is slower than the search); such a helper leaves the chunk
+// as soon as it sees that, and the other helpers pass over the chunks whose
+// slot it still holds rather than wait for it. A helper that is not worth
+// its core (left behind in half its chunks, or finding its core busy) stops
+// taking chunks, and so does one when the search finds its own core busy;
+// every wait of a helper is bounded. A
+// helper reads only states the search has published, never the index, and
+// writes only the slot it has taken and its own part of the ring.
+#include "solver/AheadRing.h"
+#include "solver/HelperPacing.h"
 #include "solver/RowBitsBatch.h"
 #include "solver/SearchCommit.h"
 #include "solver/SolverSearch.h"
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
+#include "solver/UsableCores.h"
 
 #include <algorithm>
 #include <atomic>
@@ -30,163 +36,36 @@
 #include <exception>
 #include <thread>
 
-namespace {
+using namespace ahead_ring;
 
-// What a thread does while it waits for another: a pause for the processor
-// at first, then its turn handed to the system.
-class CWaiter {
-public:
-    void Wait()
-    {
-        if (++m_nSpins < 64) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        } else {
-            std::this_thread::yield();
-        }
-    }
-    // Whether the wait, once past its pauses, has lasted longer than
-    // nMicroseconds (at once for none).
-    bool LongerThan(int nMicroseconds)
-    {
-        if (nMicroseconds <= 0)
-            return true;
-        if (m_nSpins < 64)
-            return false;
-        const auto now = std::chrono::steady_clock::now();
-        if (m_nSpins == 64)
-            m_since = now;
-        return now - m_since >= std::chrono::microseconds(nMicroseconds);
-    }
-
-private:
-    int m_nSpins = 0;
-    std::chrono::steady_clock::time_point m_since;
-};
-
-// A slot's tag: the chunk's number times four plus who has it.
-constexpr uint32_t FREE = 0, HELPER = 1, SEARCH = 2;
-constexpr uint32_t Tag(uint32_t nChunk, uint32_t nOwner)
+CSolverVariant CSolverVariant::OnSpareCores()
 {
-    return nChunk * 4 + nOwner;
+    const int nSpare = UsableCores() - 1;
+    return OneCore().WithHelpers(nSpare >= 2 ? std::min(nSpare, MAX_HELPERS) : 0);
 }
 
-// The cores this process may run on: those of its affinity mask where the
-// system tells them, as a process pinned to fewer cores than the machine has
-// gains nothing from helpers beyond them.
-int UsableCores()
+namespace {
+
+// How long the search waits for a helper at work on the state it needs:
+// less than it would take to expand the state itself, so that a running
+// helper about to hand it over is worth the wait and one that is not
+// running costs next to nothing.
+constexpr auto HELPER_WAIT = std::chrono::nanoseconds(1500);
+
+uint32_t AwaitHelper(const std::atomic<uint32_t>& nExpanded, uint32_t i)
 {
-#if defined(__linux__)
-    cpu_set_t cpus;
-    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
-        return CPU_COUNT(&cpus);
+    const auto until = std::chrono::steady_clock::now() + HELPER_WAIT;
+    uint32_t n = nExpanded.load(std::memory_order_acquire);
+    while (n <= i && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
 #endif
-    return static_cast<int>(std::thread::hardware_concurrency());
+        n = nExpanded.load(std::memory_order_acquire);
+    }
+    return n;
 }
 
 } // namespace
-
-CSolverVariant CSolverVariant::FastOnSpareCores()
-{
-    const int nSpare = UsableCores() - 1;
-    return Fast().WithHelpers(nSpare >= 2 ? std::min(nSpare, MAX_HELPERS) : 0);
-}
-
-struct CSolverSearch::CAheadRing {
-    static constexpr uint32_t SLOTS = 16; // chunks ahead of the cursor
-    static constexpr uint32_t CHUNK = 16; // consecutive states a chunk
-    struct CSlot {
-        alignas(64) std::atomic<uint32_t> nTag{0};
-        std::atomic<uint32_t> nExpanded{0}; // the chunk's states expanded so far
-        // Each state's candidates; -1 for a state left to the search.
-        alignas(64) int16_t counts[CHUNK] = {};
-        // The chunk's candidates one after another.
-        uint64_t* hashes = nullptr;
-        bool* goals = nullptr;
-        uint8_t* pKeys = nullptr;
-    };
-
-    CSlot slots[SLOTS];
-    CSearchMemory memory;                            // the slots' candidates, handed back with the search
-    alignas(64) std::atomic<uint32_t> nClaim{0};     // the next chunk a helper takes
-    alignas(64) std::atomic<uint32_t> nPublished{0}; // states committed, for the helpers to read
-    alignas(64) std::atomic<bool> bEnd{false};
-
-    CSlot& SlotOf(uint32_t nChunk) { return slots[nChunk % SLOTS]; }
-};
-
-void CSolverSearch::HelpAhead(CAheadRing& ring, uint8_t* pOwnKeys, const CSolverCommand& command, uint32_t nStops) const
-{
-    int boxes[4 * 252], tos[4 * 252], lasts[4 * 252];
-    // A copy of the parent's key with room to spare: the pool's bytes past a
-    // published state may be the search's next state, being written.
-    uint8_t parentKey[256 + KEY_SPARE] = {};
-    const size_t nKeySize = KeySize();
-    // The keys are written to the helper's own part of the ring first,
-    // where the hashes read them back at once, and then copied to the slot:
-    // a read of bytes just stored to a line the search had last waits for
-    // the line to come over.
-    CRowBitsBatch batch;
-    batch.pKeys = pOwnKeys;
-    // The states known to be published: the search writes the count at
-    // every commitment, so it is read again only when a state goes past it.
-    uint32_t nPublished = 0;
-    while (!ring.bEnd.load(std::memory_order_acquire)) {
-        const uint32_t nChunk = ring.nClaim.fetch_add(1, std::memory_order_relaxed);
-        CAheadRing::CSlot& slot = ring.SlotOf(nChunk);
-        // Until the slot is free for this chunk, unless the search took it.
-        CWaiter waiter;
-        bool bMine = false;
-        while (!ring.bEnd.load(std::memory_order_acquire)) {
-            uint32_t nTag = slot.nTag.load(std::memory_order_acquire);
-            if (nTag / 4 > nChunk || nTag == Tag(nChunk, SEARCH))
-                break;
-            if (nTag == Tag(nChunk, FREE)) {
-                bMine = slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, HELPER), std::memory_order_acquire);
-                break;
-            }
-            waiter.Wait();
-        }
-        if (!bMine)
-            continue;
-        // Where the next state's candidates go: their hashes and goals, and
-        // their keys, each state's ending in KEY_SPARE bytes of its own, so
-        // that the search copying a state's last key never reads into the
-        // next state's keys while they are written.
-        int nOffset = 0;
-        size_t nKeyOffset = 0;
-        for (uint32_t i = 0; i < CAheadRing::CHUNK; ++i) {
-            const uint32_t nParent = nChunk * CAheadRing::CHUNK + i;
-            CWaiter published;
-            while (nParent >= nPublished) {
-                nPublished = ring.nPublished.load(std::memory_order_acquire);
-                if (nParent < nPublished)
-                    break;
-                if (ring.bEnd.load(std::memory_order_acquire))
-                    return;
-                published.Wait();
-            }
-            std::memcpy(parentKey, State(nParent), nKeySize);
-            bool bStopped = false;
-            const int nCandidates = (this->*m_pCollectOneWord)(parentKey, command, nStops, boxes, tos, lasts, bStopped);
-            if (bStopped)
-                return; // the search sees the stop for itself
-            if (nCandidates < 0) {
-                slot.counts[i] = -1; // the rows take it, in the search
-            } else {
-                WriteRowBitsKeys(parentKey, nCandidates, boxes, tos, lasts, batch, false);
-                std::memcpy(slot.pKeys + nKeyOffset, batch.pKeys, nCandidates * m_nStateSize);
-                std::memcpy(slot.hashes + nOffset, batch.hashes, nCandidates * sizeof(uint64_t));
-                std::memcpy(slot.goals + nOffset, batch.goals, nCandidates * sizeof(bool));
-                slot.counts[i] = static_cast<int16_t>(nCandidates);
-                nOffset += nCandidates;
-                nKeyOffset += nCandidates * m_nStateSize + KEY_SPARE;
-            }
-            slot.nExpanded.store(i + 1, std::memory_order_release);
-        }
-    }
-}
 
 ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint32_t nStops)
 {
@@ -214,11 +93,14 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     for (uint32_t c = nFirstChunk; c < nFirstChunk + CAheadRing::SLOTS; ++c)
         ring.SlotOf(c).nTag.store(Tag(c, c == nFirstChunk ? SEARCH : FREE), std::memory_order_relaxed);
     ring.nClaim.store(nFirstChunk + 1, std::memory_order_relaxed);
+    ring.nSearchChunk.store(nFirstChunk, std::memory_order_relaxed);
     ring.nPublished.store(m_nNext, std::memory_order_relaxed);
 
-    // Joined whichever way the search ends.
+    // Joined whichever way the search ends, and their counts taken then.
+    m_helperCounts = {};
     struct CHelpers {
         CAheadRing& ring;
+        CHelperCounts& counts;
         std::thread threads[CSolverVariant::MAX_HELPERS];
         ~CHelpers()
         {
@@ -226,29 +108,36 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
             for (std::thread& t : threads)
                 if (t.joinable())
                     t.join();
+            counts.nSkipped = ring.nSkipped.load(std::memory_order_relaxed);
+            counts.nRetired = ring.nRetired.load(std::memory_order_relaxed);
         }
-    } helpers{ring, {}};
+    } helpers{ring, m_helperCounts, {}};
     for (int h = 0; h < std::min(m_variant.nHelpers, CSolverVariant::MAX_HELPERS); ++h) {
         try {
             uint8_t* pOwnKeys = pFree + h * nOwnKeyBytes;
-            helpers.threads[h] =
-                std::thread([this, &ring, pOwnKeys, &command, nStops] { HelpAhead(ring, pOwnKeys, command, nStops); });
+            helpers.threads[h] = std::thread(
+                [this, &ring, h, pOwnKeys, &command, nStops] { HelpAhead(ring, h, pOwnKeys, command, nStops); });
         } catch (const std::exception&) {
             break; // fewer helpers, or none: the search does the rest
         }
     }
 
+    CHelperHook* const pHook = m_variant.pHook;
+    CHelperCounts& counts = m_helperCounts;
+    // The search's own share of its core: when its helpers and other threads
+    // leave it short, it asks a helper to stop, one at a time.
+    CHelperWorth searchWorth;
     const uint32_t nFirstParent = m_nCursor;
     CRowBitsBatch own;
     own.pKeys = m_pBatch.get();
     // How the cursor's chunk is expanded: by the search in the slot it
-    // took, by a helper, by the search after all because the chunk's helper
-    // stopped running (its slot is freed once the helper has finished with
-    // it), or by the search without a slot, as its slot is still held by
-    // such a helper.
-    enum class EChunk { OWN, HELPED, TAKEN_BACK, NO_SLOT };
+    // took, by a helper, by a helper up to a state it had not reached and
+    // by the search from there on, or by the search without a slot, as its
+    // slot is still held by a helper that had fallen behind.
+    enum class EChunk { OWN, HELPED, OVERTAKEN, NO_SLOT };
     EChunk eChunk = EChunk::OWN;
-    // Slots of chunks taken back, to be freed once their helpers are done.
+    // Slots of chunks whose helpers had fallen behind, to be handed on once
+    // those helpers are done with them.
     uint32_t held[CAheadRing::SLOTS];
     int nHeld = 0;
     // How far the chunk's helper is known to be, and where the candidates of
@@ -263,28 +152,32 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         const uint32_t nChunk = nParent / CAheadRing::CHUNK, i = nParent % CAheadRing::CHUNK;
         CAheadRing::CSlot& slot = ring.SlotOf(nChunk);
         if (i == 0 || nParent == nFirstParent) {
+            ring.nSearchChunk.store(nChunk, std::memory_order_relaxed);
+            if (pHook)
+                pHook->SearchBegins(nChunk);
             // Slots held by helpers that are done now go to the first of
             // their chunks not begun, this one perhaps.
             for (int h = 0; h < nHeld;) {
                 CAheadRing::CSlot& other = ring.SlotOf(held[h]);
-                if (other.nExpanded.load(std::memory_order_acquire) < CAheadRing::CHUNK) {
+                if (!CAheadRing::HelperDone(other)) {
                     ++h;
                     continue;
                 }
-                const uint32_t nAhead =
-                    nChunk + (held[h] + CAheadRing::SLOTS - nChunk % CAheadRing::SLOTS) % CAheadRing::SLOTS;
-                other.nExpanded.store(0, std::memory_order_relaxed);
-                other.nTag.store(Tag(nAhead, FREE), std::memory_order_release);
+                CAheadRing::Free(other, nChunk + (held[h] + CAheadRing::SLOTS - nChunk % CAheadRing::SLOTS) %
+                                                     CAheadRing::SLOTS);
                 held[h] = held[--nHeld];
             }
             uint32_t nTag = Tag(nChunk, FREE);
             if (slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, SEARCH), std::memory_order_acquire) ||
-                nTag == Tag(nChunk, SEARCH))
+                nTag == Tag(nChunk, SEARCH)) {
                 eChunk = EChunk::OWN;
-            else if (nTag == Tag(nChunk, HELPER))
+                ++counts.nOwn;
+            } else if (nTag == Tag(nChunk, HELPER)) {
                 eChunk = EChunk::HELPED;
-            else
+            } else {
                 eChunk = EChunk::NO_SLOT;
+                ++counts.nNoSlot;
+            }
             nKnown = nAsked = 0;
             nOffset = nAskedOffset = 0;
             nKeyOffset = 0;
@@ -294,21 +187,19 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         const bool* goals;
         int nCandidates = -1;
         if (eChunk == EChunk::HELPED) {
-            CWaiter waiter;
-            while (nKnown <= i) {
+            // The helper's candidates if it has got to this state; else the
+            // search goes on without it, and it leaves the chunk.
+            if (nKnown <= i)
                 nKnown = slot.nExpanded.load(std::memory_order_acquire);
-                if (nKnown > i)
-                    break;
-                if (command.StoppedSince(nStops))
-                    return ESearchEnd::STOPPED;
-                if (waiter.LongerThan(m_variant.nTakeBackMicroseconds)) {
-                    eChunk = EChunk::TAKEN_BACK;
-                    break;
-                }
-                waiter.Wait();
-            }
-            if (eChunk == EChunk::HELPED)
+            if (nKnown <= i)
+                nKnown = AwaitHelper(slot.nExpanded, i);
+            if (nKnown > i) {
                 nCandidates = slot.counts[i];
+            } else {
+                eChunk = EChunk::OVERTAKEN;
+                ++counts.nOvertaken;
+                slot.bOvertaken.store(true, std::memory_order_relaxed);
+            }
         }
         if (nCandidates < 0) {
             own.nParent = nParent;
@@ -351,10 +242,17 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         if (CommitCandidates(pKeys, nParent, nCandidates, hashes, goals, end))
             return end;
         if (i == CAheadRing::CHUNK - 1) {
-            if (eChunk == EChunk::OWN || eChunk == EChunk::HELPED) {
-                slot.nExpanded.store(0, std::memory_order_relaxed);
-                slot.nTag.store(Tag(nChunk + CAheadRing::SLOTS, FREE), std::memory_order_release);
-            } else if (eChunk == EChunk::TAKEN_BACK) {
+            if (!searchWorth.AfterChunk(false))
+                ring.nStopsAsked.fetch_add(1, std::memory_order_relaxed);
+            if (eChunk == EChunk::HELPED)
+                ++counts.nHelped;
+            // A helper may still be writing its slot: the slot is handed on
+            // once it is done, and meanwhile the other helpers pass over it.
+            const bool bHelper = eChunk == EChunk::HELPED || eChunk == EChunk::OVERTAKEN;
+            if (eChunk == EChunk::OWN || (bHelper && CAheadRing::HelperDone(slot))) {
+                CAheadRing::Free(slot, nChunk + CAheadRing::SLOTS);
+            } else if (bHelper) {
+                slot.nTag.store(Tag(nChunk, LEFT_BEHIND), std::memory_order_release);
                 held[nHeld++] = nChunk;
             }
         }

@@ -149,9 +149,9 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
 {
     const int nBoxes = m_nBoxes;
     const int nSeed = pParent[nBoxes];
-    if (nSeed >= m_nInterior || !(m_openPacked & m_packedOfIndex[nSeed]))
+    if (nSeed >= m_map.nInterior || !(m_map.openPacked & m_map.packedOfIndex[nSeed]))
         return -1;
-    const CPackedCells* bitOf = m_packedOfIndex;
+    const CPackedCells* bitOf = m_map.packedOfIndex;
 
     // The region grows from its cell, which stands for the keeper (the
     // cell's own content does not count).
@@ -160,7 +160,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
     for (int k = 0; k < nBoxes; ++k)
         boxCells |= bitOf[pParent[k]];
     boxCells &= ~seed;
-    COneWordState<S> state(m_packed, bitOf, m_openPacked & ~boxCells, seed);
+    COneWordState<S> state(m_map.packed, bitOf, m_map.openPacked & ~boxCells, seed);
     const CPackedCells region = state.Region();
 
     // Every push, in the order of the boxes and then of the directions: a
@@ -168,7 +168,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
     // in `lasts` for the last cell.
     int nPushes = 0;
     {
-        const CPackedCells mayGo = m_mayGoPacked & ~boxCells;
+        const CPackedCells mayGo = m_map.mayGoPacked & ~boxCells;
         const CPackedCells pushable[4] = {(mayGo >> 1) & (region << 1), (mayGo << S) & (region >> S),
                                           (mayGo << 1) & (region >> 1), (mayGo >> S) & (region << S)};
         const CPackedCells anyPushable = pushable[0] | pushable[1] | pushable[2] | pushable[3];
@@ -205,7 +205,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
             const int nRest = nTo == nRegionLast ? state.LastOf(region & ~to) : nRegionLast;
             if (nRest <= nBox)
                 nLast = nBox;
-            else if (state.RingJoined(m_packedPosOfIndex[nTo], d ^ 2))
+            else if (state.RingJoined(m_map.packedPosOfIndex[nTo], d ^ 2))
                 nLast = nRest;
             else
                 nLast = std::max(nBox, state.Share(bitOf[nBox], nKeeper, to, nRest));
@@ -213,7 +213,7 @@ int CSolverSearch::CollectOneWord(const uint8_t* pParent, const CSolverCommand& 
         // Then the pockets beside F, unless no cell outside the region
         // comes after what F has already.
         if (nOutsideLast > nLast)
-            nLast = state.WithPockets(bitOf[nBox], nKeeper, to, nTo, m_packedPosOfIndex[nTo], d ^ 2, nLast);
+            nLast = state.WithPockets(bitOf[nBox], nKeeper, to, nTo, m_map.packedPosOfIndex[nTo], d ^ 2, nLast);
         lasts[i] = nLast;
     }
     return nPushes;

@@ -26,7 +26,7 @@ inline void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, int nCandida
     batch.nCandidates = nCandidates;
     int nOnTargets = 0;
     for (int k = 0; k < nBoxes; ++k)
-        nOnTargets += m_bTarget[pParent[k]];
+        nOnTargets += m_map.bTarget[pParent[k]];
     for (int i = 0; i < nCandidates; ++i) {
         const int k = boxes[i], nTo = tos[i];
         uint8_t* pCandidate = pKeys + i * nStateSize;
@@ -48,11 +48,11 @@ inline void CSolverSearch::WriteRowBitsKeys(const uint8_t* pParent, int nCandida
         }
         pCandidate[j] = static_cast<uint8_t>(nTo);
         pCandidate[nBoxes] = static_cast<uint8_t>(lasts[i]);
-        batch.goals[i] = nOnTargets - m_bTarget[pParent[k]] + m_bTarget[nTo] == nBoxes;
+        batch.goals[i] = nOnTargets - m_map.bTarget[pParent[k]] + m_map.bTarget[nTo] == nBoxes;
     }
     // The hashes once every key is written: a word read straight after
     // the bytes in it were written one by one waits for them all.
-    for (int i = 0; i < nCandidates && m_variant.bHashIndex; ++i) {
+    for (int i = 0; i < nCandidates && m_bHashIndex; ++i) {
         batch.hashes[i] = m_index.HashOf(pKeys + i * nStateSize);
         if (bFetchSlots)
             m_index.FetchSlot(batch.hashes[i]);

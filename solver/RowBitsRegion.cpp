@@ -17,31 +17,31 @@
 int CSolverSearch::LastIndexOf(const CRowBits& cells) const
 {
     int x, y;
-    return LastCell(cells, 1, m_nRows - 2, x, y) ? IndexOf(x, y) : -1;
+    return LastCell(cells, 1, m_map.nRows - 2, x, y) ? IndexOf(x, y) : -1;
 }
 
 void CSolverSearch::ExpandRowBits(const uint8_t* pState)
 {
-    const int nLastRow = m_nRows - 2;
+    const int nLastRow = m_map.nRows - 2;
     m_boxBits = {};
     for (int k = 0; k < m_nBoxes; ++k)
-        m_boxBits.Set(m_colOfIndex[pState[k]], m_rowOfIndex[pState[k]]);
+        m_boxBits.Set(m_map.colOfIndex[pState[k]], m_map.rowOfIndex[pState[k]]);
     // The region grows from its cell, which stands for the keeper (the
     // cell's own content does not count), and from the cells beside a
     // keeper mark on the map's edge.
     m_regionBits = {};
     const uint8_t nRegion = pState[m_nBoxes];
     int xSeed = -1, ySeed = -1;
-    if (nRegion < m_nInterior) {
-        xSeed = m_colOfIndex[nRegion];
-        ySeed = m_rowOfIndex[nRegion];
+    if (nRegion < m_map.nInterior) {
+        xSeed = m_map.colOfIndex[nRegion];
+        ySeed = m_map.rowOfIndex[nRegion];
         m_boxBits.Clear(xSeed, ySeed);
         m_regionBits.Set(xSeed, ySeed);
     }
     // Whole rows at a time, the rows beyond the interior empty.
     for (int y = 0; y < GRID_ROWS; ++y) {
-        m_freeBits.r[y] = m_openBits.r[y] & ~m_boxBits.r[y];
-        m_boxMayGoBits.r[y] = m_mayGoBits.r[y] & ~m_boxBits.r[y];
+        m_freeBits.r[y] = m_map.openBits.r[y] & ~m_boxBits.r[y];
+        m_boxMayGoBits.r[y] = m_map.mayGoBits.r[y] & ~m_boxBits.r[y];
     }
     for (int s = 0; s < m_nEdgeSeeds; ++s) {
         const int c = m_edgeSeeds[s];
@@ -73,9 +73,9 @@ int CSolverSearch::PocketOf(int x, int y)
     }
     pocket.cells = {};
     pocket.cells.Set(x, y);
-    FloodRowsFrom(pocket.cells, m_freeBits, 1, m_nRows - 2, y, y);
+    FloodRowsFrom(pocket.cells, m_freeBits, 1, m_map.nRows - 2, y, y);
     pocket.nLast = LastIndexOf(pocket.cells);
-    for (int k = 1; k <= m_nRows - 2; ++k)
+    for (int k = 1; k <= m_map.nRows - 2; ++k)
         m_pocketed.r[k] |= pocket.cells.r[k];
     return m_nPockets++;
 }
@@ -154,8 +154,8 @@ int CSolverSearch::LastReachedByRows(const CRowBits& cells, int xFrom, int yFrom
     reached.Set(xKeeper, yKeeper);
     const int yLow = std::min(yFrom, yKeeper), yHigh = std::max(yFrom, yKeeper);
     if (nStop < 0) {
-        FloodRowsFrom(reached, open, 1, m_nRows - 2, yLow, yHigh);
-    } else if (FloodRowsUntil(reached, open, 1, m_nRows - 2, ColOf(nStop), RowOf(nStop), yLow, yHigh)) {
+        FloodRowsFrom(reached, open, 1, m_map.nRows - 2, yLow, yHigh);
+    } else if (FloodRowsUntil(reached, open, 1, m_map.nRows - 2, ColOf(nStop), RowOf(nStop), yLow, yHigh)) {
         return nStop;
     }
     return LastIndexOf(reached);

@@ -54,7 +54,7 @@ int CSolverSearch::CollectByRows(const uint8_t* pParent, const CSolverCommand& c
     int nCandidates = 0;
     for (int k = 0; k < m_nBoxes; ++k) {
         const int nBox = pParent[k];
-        const int x = m_colOfIndex[nBox], y = m_rowOfIndex[nBox];
+        const int x = m_map.colOfIndex[nBox], y = m_map.rowOfIndex[nBox];
         for (unsigned pushes = RowBitsPushes(x, y); pushes != 0; pushes &= pushes - 1) {
             if (command.StoppedSince(nStops)) {
                 bStopped = true;
@@ -86,7 +86,7 @@ bool CSolverSearch::CollectRowBitsBatch(const CSolverCommand& command, uint32_t 
     int nCandidates =
         m_pCollectOneWord ? (this->*m_pCollectOneWord)(pParent, command, nStops, boxes, tos, lasts, bStopped) : -1;
     if (nCandidates < 0)
-        nCandidates = CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
+        nCandidates = ExpandState(pParent, command, nStops, boxes, tos, lasts, bStopped);
     WriteRowBitsKeys(pParent, nCandidates, boxes, tos, lasts, batch, true);
     return !bStopped;
 }
@@ -102,7 +102,7 @@ ESearchEnd CSolverSearch::SearchRowBits(const CSolverCommand& command, uint32_t 
     CRowBitsBatch ring[BATCHES];
     for (int b = 0; b < BATCHES; ++b)
         ring[b].pKeys = m_pBatch.get() + b * BatchBytes();
-    const bool bIndex = m_variant.bHashIndex;
+    const bool bIndex = m_bHashIndex;
     int nOldest = 0, nQueued = 0;
     uint32_t nNextParent = m_nCursor;
     bool bStopped = false;

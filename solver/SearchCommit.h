@@ -10,7 +10,7 @@ inline bool CSolverSearch::CommitCandidates(const uint8_t* pBatch, uint32_t nPar
 {
     // Copies of the fields the loop reads: a key's bytes written to the pool
     // could be any of them to the compiler.
-    const bool bIndex = m_variant.bHashIndex;
+    const bool bIndex = m_bHashIndex;
     const size_t nStateSize = m_nStateSize, nKeySize = KeySize();
     for (int i = 0; i < nCandidates; ++i) {
         const uint8_t* pCandidate = pBatch + i * nStateSize;

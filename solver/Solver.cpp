@@ -53,7 +53,7 @@ void CBoard::RunSolver(const CSolverInput& input)
     control.m_nSearchedVisit = input.nStops;
     m_nSolverMap = input.nMap;
 
-    CSolverSearch solverSearch(input, CSolverVariant::FastOnSpareCores(), SOLVER_MAX_STATES, m_solverGrid);
+    CSolverSearch solverSearch(input, CSolverVariant::OnSpareCores(), SOLVER_MAX_STATES, m_solverGrid);
     m_pSearch = &solverSearch;
 
     InitSolver();

@@ -35,14 +35,14 @@ CPushList CSolverSearch::ExtractSolution()
         m_nCursor = static_cast<uint32_t>(nNext);
         RebuildSolverGrid(State(m_nCursor));
         auto pEntry = std::make_unique<CPushEntry>();
-        for (int i = 0; i < m_nInterior; ++i) {
+        for (int i = 0; i < m_map.nInterior; ++i) {
             const int x = ColOf(i), y = RowOf(i);
             if (m_grid[x][y] == GRID_REGION && before[x][y] == CELL_BOX) {
                 pEntry->x1 = static_cast<int8_t>(x);
                 pEntry->y1 = static_cast<int8_t>(y);
             }
         }
-        for (int i = 0; i < m_nInterior; ++i) {
+        for (int i = 0; i < m_map.nInterior; ++i) {
             const int x = ColOf(i), y = RowOf(i);
             if (m_grid[x][y] == CELL_BOX && before[x][y] != CELL_BOX) {
                 pEntry->x0 = static_cast<int8_t>(2 * pEntry->x1 - x);

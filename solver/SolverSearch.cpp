@@ -6,75 +6,33 @@
 
 CSolverSearch::CSolverSearch(const CSolverInput& input, CSolverVariant variant, uint32_t nMaxStates,
                              char (*pGrid)[GRID_ROWS])
-    : m_variant(variant), m_grid(pGrid ? pGrid : m_ownGrid)
+    : m_map(input), m_variant(variant), m_grid(pGrid ? pGrid : m_ownGrid)
 {
     m_nMaxStates = std::clamp<uint32_t>(nMaxStates, 1, SOLVER_MAX_STATES);
-    std::memcpy(m_floor, input.floor, sizeof m_floor);
-    m_nCols = std::min<int>(input.nCols, GRID_COLS);
-    m_nRows = std::min<int>(input.nRows, GRID_ROWS);
 
-    // The dimension fields. A map narrower or lower than three cells has no
-    // interior at all.
-    m_nLastCol = static_cast<uint8_t>(std::max(m_nCols - 1, 0));
-    m_nLastRow = static_cast<uint8_t>(std::max(m_nRows - 1, 0));
-    m_nInnerCols = static_cast<uint8_t>(std::max(m_nCols - 2, 0));
-    m_nInnerRows = static_cast<uint8_t>(std::max(m_nRows - 2, 0));
-    m_nInterior = m_nInnerCols * m_nInnerRows;
-    m_packed = CPackedLayout(m_nInnerCols, m_nInnerRows);
+    // The dimension fields.
+    m_nLastCol = static_cast<uint8_t>(std::max(m_map.nCols - 1, 0));
+    m_nLastRow = static_cast<uint8_t>(std::max(m_map.nRows - 1, 0));
+    m_nInnerCols = static_cast<uint8_t>(m_map.nInnerCols);
+    m_nInnerRows = static_cast<uint8_t>(m_map.nInnerRows);
 
     // The grid starts as a copy of the object layer, rows outside, columns inside.
-    for (int y = 0; y < m_nRows; ++y)
-        for (int x = 0; x < m_nCols; ++x)
+    for (int y = 0; y < m_map.nRows; ++y)
+        for (int x = 0; x < m_map.nCols; ++x)
             m_grid[x][y] = input.objects[x][y];
-
-    BuildTables();
 
     // States hold the boxes that stand in the interior: in a closed map, all of them.
     m_nBoxes = 0;
-    for (int i = 0; i < m_nInterior; ++i)
-        if (GridCells()[m_cellOfIndex[i]] == CELL_BOX)
+    for (int i = 0; i < m_map.nInterior; ++i)
+        if (GridCells()[m_map.cellOfIndex[i]] == CELL_BOX)
             ++m_nBoxes;
     m_nStateSize = static_cast<size_t>(m_nBoxes) + 5;
-}
-
-void CSolverSearch::BuildTables()
-{
-    std::fill(std::begin(m_indexOfCell), std::end(m_indexOfCell), int16_t(-1));
-    std::fill(std::begin(m_fastEmpty), std::end(m_fastEmpty), GRID_WALL);
-    for (int y = 1; y <= m_nRows - 2; ++y) {
-        for (int x = 1; x <= m_nCols - 2; ++x) {
-            const int i = IndexOf(x, y);
-            const int c = CellOf(x, y);
-            const char floor = m_floor[x][y];
-            m_indexOfCell[c] = static_cast<int16_t>(i);
-            m_cellOfIndex[i] = static_cast<uint16_t>(c);
-            m_bOpen[c] = floor != CELL_WALL;
-            m_bBoxMayGo[c] = floor != CELL_WALL && floor != CELL_DEAD;
-            m_bTarget[i] = floor == CELL_TARGET;
-            m_colOfIndex[i] = static_cast<uint8_t>(x);
-            m_rowOfIndex[i] = static_cast<uint8_t>(y);
-            if (m_bOpen[c]) {
-                m_fastEmpty[c] = 0;
-                m_openBits.Set(x, y);
-            }
-            if (m_packed.Packs()) {
-                m_packedOfIndex[i] = m_packed.Bit(x, y);
-                m_packedPosOfIndex[i] = static_cast<uint8_t>(m_packed.Pos(x, y));
-                if (m_bOpen[c])
-                    m_openPacked |= m_packedOfIndex[i];
-                if (m_bBoxMayGo[c])
-                    m_mayGoPacked |= m_packedOfIndex[i];
-            }
-            if (m_bBoxMayGo[c])
-                m_mayGoBits.Set(x, y);
-        }
-    }
 }
 
 bool CSolverSearch::InitSolver()
 {
     ReleasePool();
-    if (m_variant.RegionFlood() && !m_pBatch) {
+    if (!m_pBatch) {
         m_pBatch.reset(new (std::nothrow) uint8_t[BATCHES * BatchBytes()]);
         if (!m_pBatch)
             return false;
@@ -90,8 +48,8 @@ bool CSolverSearch::InitSolver()
     uint8_t* pFirst = m_pPool;
     const char* g = GridCells();
     int k = 0;
-    for (int i = 0; i < m_nInterior; ++i)
-        if (g[m_cellOfIndex[i]] == CELL_BOX)
+    for (int i = 0; i < m_map.nInterior; ++i)
+        if (g[m_map.cellOfIndex[i]] == CELL_BOX)
             pFirst[k++] = static_cast<uint8_t>(i);
 
     FloodKeeperRegion();
@@ -99,8 +57,8 @@ bool CSolverSearch::InitSolver()
     // The first state takes the region's first cell in scan order; with no
     // keeper inside, the byte keeps the pool's zero.
     m_bKeeperInside = false;
-    for (int i = 0; i < m_nInterior; ++i) {
-        if (g[m_cellOfIndex[i]] == GRID_REGION) {
+    for (int i = 0; i < m_map.nInterior; ++i) {
+        if (g[m_map.cellOfIndex[i]] == GRID_REGION) {
             pFirst[m_nBoxes] = static_cast<uint8_t>(i);
             m_bKeeperInside = true;
             break;
@@ -110,15 +68,17 @@ bool CSolverSearch::InitSolver()
     // A keeper mark that the object layer left in the map's outermost column
     // stays there through every rebuild, which leaves those columns alone.
     m_nEdgeSeeds = 0;
-    for (int y = 1; y <= m_nRows - 2 && m_nCols >= 3; ++y) {
+    for (int y = 1; y <= m_map.nRows - 2 && m_map.nCols >= 3; ++y) {
         if (m_grid[0][y] == GRID_REGION)
             m_edgeSeeds[m_nEdgeSeeds++] = static_cast<uint16_t>(CellOf(1, y));
-        if (m_grid[m_nCols - 1][y] == GRID_REGION)
-            m_edgeSeeds[m_nEdgeSeeds++] = static_cast<uint16_t>(CellOf(m_nCols - 2, y));
+        if (m_grid[m_map.nCols - 1][y] == GRID_REGION)
+            m_edgeSeeds[m_nEdgeSeeds++] = static_cast<uint16_t>(CellOf(m_map.nCols - 2, y));
     }
-    m_pCollectOneWord = m_packed.Packs() && m_nEdgeSeeds == 0 ? OneWordCollectorFor(m_packed.Stride()) : nullptr;
+    m_pCollectOneWord = ExpandsInOneWord() && m_map.packed.Packs() && m_nEdgeSeeds == 0
+                            ? OneWordCollectorFor(m_map.packed.Stride())
+                            : nullptr;
 
-    if (m_variant.bHashIndex) {
+    if (m_bHashIndex) {
         // Every slot of the table is as likely to be written as any other,
         // so its pages are made resident at once rather than one fault at a
         // time; a small map has a small table.
@@ -153,23 +113,23 @@ uint32_t CSolverSearch::KeyBound() const
         return m_nMaxStates;
     const char* g = GridCells();
     CRowBits open, reach, boxCells;
-    for (int i = 0; i < m_nInterior; ++i) {
-        const int c = m_cellOfIndex[i];
+    for (int i = 0; i < m_map.nInterior; ++i) {
+        const int c = m_map.cellOfIndex[i];
         const int x = c / GRID_ROWS, y = c % GRID_ROWS;
-        if (m_bOpen[c])
+        if (m_map.bOpen[c])
             open.Set(x, y);
         if (g[c] == GRID_REGION)
             reach.Set(x, y);
         if (g[c] == CELL_BOX)
             boxCells.Set(x, y);
     }
-    FloodRows(reach, open, 1, m_nRows - 2);
+    FloodRows(reach, open, 1, m_map.nRows - 2);
     int nKeeperCells = 0, nBoxCells = 0;
-    for (int i = 0; i < m_nInterior; ++i) {
-        const int c = m_cellOfIndex[i];
+    for (int i = 0; i < m_map.nInterior; ++i) {
+        const int c = m_map.cellOfIndex[i];
         const int x = c / GRID_ROWS, y = c % GRID_ROWS;
         nKeeperCells += reach.Has(x, y);
-        nBoxCells += boxCells.Has(x, y) || (reach.Has(x, y) && m_bBoxMayGo[c]);
+        nBoxCells += boxCells.Has(x, y) || (reach.Has(x, y) && m_map.bBoxMayGo[c]);
     }
     // Box placements: nBoxCells choose m_nBoxes, stopped once past the pool.
     double placements = 1;
@@ -195,7 +155,7 @@ void CSolverSearch::SetLink(uint8_t* pState, int64_t nSlot)
 bool CSolverSearch::IsGoal(const uint8_t* pState) const
 {
     for (int k = 0; k < m_nBoxes; ++k)
-        if (!m_bTarget[pState[k]])
+        if (!m_map.bTarget[pState[k]])
             return false;
     return true;
 }
@@ -222,61 +182,5 @@ ESearchEnd CSolverSearch::SearchPushes(const CSolverCommand& command, uint32_t n
         m_nCursor = m_nNext;
         return ESearchEnd::NO_SOLUTION;
     }
-    switch (m_variant.eRegion) {
-    case ERegionForm::ROW_BITS: return SearchRowBits(command, nStops, true);
-    case ERegionForm::TREE: return SearchFast(command, nStops);
-    case ERegionForm::SWEEPS: break;
-    }
-    return SearchPlain(command, nStops);
-}
-
-ESearchEnd CSolverSearch::SearchPlain(const CSolverCommand& command, uint32_t nStops)
-{
-    // Push by push on the work grid: mark the push, flood, write the
-    // candidate, and rebuild the grid before the next direction is tried.
-    char* g = GridCells();
-    for (; m_nCursor < m_nNext; ++m_nCursor) {
-        if (command.StoppedSince(nStops))
-            break;
-        const uint8_t* pParent = State(m_nCursor);
-        RebuildSolverGrid(pParent);
-        bool bDirty = false;
-        for (int k = 0; k < m_nBoxes; ++k) {
-            const int nBoxCell = m_cellOfIndex[pParent[k]];
-            for (const CDirection& d : DIRECTIONS) {
-                if (command.StoppedSince(nStops))
-                    return ESearchEnd::STOPPED;
-                if (bDirty) {
-                    RebuildSolverGrid(pParent);
-                    bDirty = false;
-                }
-                const int step = d.dx * GRID_ROWS + d.dy;
-                const int nTo = nBoxCell + step;
-                const int nKeeper = nBoxCell - step;
-                // No box onto a wall, a dead square or another box, nor off
-                // the interior; the keeper must reach the cell behind it.
-                if (!m_bBoxMayGo[nTo] || g[nTo] == CELL_BOX)
-                    continue;
-                if (g[nKeeper] != GRID_REGION || m_indexOfCell[nKeeper] < 0)
-                    continue;
-
-                g[nTo] = CELL_BOX;
-                g[nBoxCell] = GRID_PUSHED;
-                g[nKeeper] = GRID_PUSHED;
-                bDirty = true;
-                WriteChildState();
-
-                if (m_variant.bHashIndex ? m_index.FindOrAdd(m_nNext) : IsKnownByScan())
-                    continue;
-                const bool bGoal = IsGoal(State(m_nNext));
-                ++m_nNext;
-                // A full pool ends the search even when its last state is a goal.
-                if (m_nNext == m_nMaxStates)
-                    return ESearchEnd::POOL_FULL;
-                if (bGoal)
-                    return ESearchEnd::SOLVED;
-            }
-        }
-    }
-    return m_nCursor == m_nNext ? ESearchEnd::NO_SOLUTION : ESearchEnd::STOPPED;
+    return SearchForm(command, nStops);
 }

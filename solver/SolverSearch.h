@@ -10,25 +10,22 @@
 // none). States sit back to back in the pool in the order they were
 // committed, which is also the breadth-first queue.
 //
-// Three variants of the costly steps give the same states in the same order.
-// The plain one does what the rules say, step by step: a pass over every
-// committed key for the duplicate test, floods by alternating sweeps over the
-// whole interior, and a rebuild of the grid after every tentative push. The
-// region-tree one keeps a hash index over the keys, floods each expanded
-// state's region once, depth first, and reads every push's new region off that
-// flood's tree. The row-bits one (the game's) holds a small map's whole
+// The game's search is the row-bits form: it holds a small map's whole
 // interior as one 128-bit word, and a larger map's as one machine word per
 // row: the region is grown with shifts and masks, and a push's new region is
 // told from a look at the cells round the box's new cell or, in one word,
 // from how far the cells beside the box lie from the region's last cell, with
 // a flood only where neither can tell; on such a word, helper threads may
 // expand the states ahead of the one whose candidates are committed
-// (solver/HelperSearch.cpp). The plain and the region-tree variants stay for
-// the benchmark and for the test that holds all of them to the same results.
+// (solver/HelperSearch.cpp). The reference forms it is held to, byte for
+// byte, derive from this class and live apart, linked by the tests and the
+// benchmark only (solver/reference/).
 
 #include "board/BoardTypes.h"
+#include "solver/HelperHook.h"
 #include "solver/PackedCells.h"
 #include "solver/RowBits.h"
+#include "solver/SearchMap.h"
 #include "solver/SearchMemory.h"
 #include "solver/SolverControl.h"
 #include "solver/SolverInput.h"
@@ -41,30 +38,20 @@
 #include <cstring>
 #include <memory>
 
-// How the search finds keeper regions.
-enum class ERegionForm {
-    SWEEPS,   // alternating full sweeps of the work grid, per push
-    TREE,     // one depth-first flood per expanded state, with its tree
-    ROW_BITS, // one word per row, shifts and masks
-};
-
+// How the game's search runs: alone, or with helper threads.
 struct CSolverVariant {
-    bool bHashIndex = true; // duplicate test through the hash index, else a pass over the pool
-    ERegionForm eRegion = ERegionForm::ROW_BITS;
     // Threads besides the search's own that expand states ahead of it, once
-    // a search has grown long enough to pay for them (the row-bits form on
-    // a map that fits one word; else none are started), up to MAX_HELPERS.
+    // a search has grown long enough to pay for them (on a map that fits one
+    // word; else none are started), up to MAX_HELPERS.
     int nHelpers = 0;
-    // How long the search waits for a helper to expand a state before it
-    // takes the rest of the helper's chunk back: a helper the system has
-    // stopped running may not run again for milliseconds.
-    int nTakeBackMicroseconds = 50;
+    // The tests' seam into the helpers (solver/HelperHook.h); null in the game.
+    CHelperHook* pHook = nullptr;
 
-    static CSolverVariant Fast() { return {true, ERegionForm::ROW_BITS}; }
+    static CSolverVariant OneCore() { return {}; }
     // The game's form with a helper on each core this machine has to spare,
     // up to MAX_HELPERS, and none with one spare core only: a single helper
     // cannot keep up with the search it serves, which then mostly waits.
-    static CSolverVariant FastOnSpareCores();
+    static CSolverVariant OnSpareCores();
     CSolverVariant WithHelpers(int n) const
     {
         CSolverVariant v = *this;
@@ -72,10 +59,6 @@ struct CSolverVariant {
         return v;
     }
     static constexpr int MAX_HELPERS = 4;
-    static CSolverVariant RegionTree() { return {true, ERegionForm::TREE}; }
-    static CSolverVariant Plain() { return {false, ERegionForm::SWEEPS}; }
-    // The work-grid floods visit the region's cells only, else full sweeps.
-    bool RegionFlood() const { return eRegion != ERegionForm::SWEEPS; }
 };
 
 // How a search ended.
@@ -91,7 +74,6 @@ enum class ESearchEnd {
 // The grid's cell values besides 0 (free or not reached) and '#' (a box).
 constexpr char GRID_REGION = '^'; // the keeper region of the state on the grid
 constexpr char GRID_PUSHED = '%'; // the keeper region after a tentative push
-constexpr char GRID_WALL = '+';   // the region-tree variant's own grid: never entered
 
 class CSolverSearch {
 public:
@@ -102,6 +84,7 @@ public:
                            uint32_t nMaxStates = SOLVER_MAX_STATES, char (*pGrid)[GRID_ROWS] = nullptr);
     CSolverSearch(const CSolverSearch&) = delete;
     CSolverSearch& operator=(const CSolverSearch&) = delete;
+    virtual ~CSolverSearch() = default;
 
     // Maps the pool (and the index) and writes the first state from the
     // object layer on the grid. Leaves the grid holding the first state's boxes
@@ -109,13 +92,9 @@ public:
     bool InitSolver();
 
     // Spreads '^' from the '^' cells on the grid over the keeper's region.
-    void FloodKeeperRegion();
+    virtual void FloodKeeperRegion() { FloodFromMarks(GRID_REGION); }
     // Decodes a state onto the grid and floods its keeper region.
     void RebuildSolverGrid(const uint8_t* pState);
-    // After a tentative push was marked on the grid (box's new cell '#', the
-    // cell it left and the keeper's cell '%'): floods the new region with '%'
-    // and writes the candidate into the next free slot, linked to the cursor.
-    void WriteChildState();
 
     // Expands states in pool order until a goal is committed, the queue runs
     // empty, the pool fills up or command has been stopped since its stop
@@ -130,6 +109,8 @@ public:
     // A search with helpers hands over to them once it has this many states:
     // a shorter one costs less than starting them.
     static constexpr uint32_t HELPERS_FROM = 4096;
+    // What the helpers of the last search did.
+    const CHelperCounts& HelperCounts() const { return m_helperCounts; }
 
     // ---- What the search stands on, for its drivers and the tests
     uint32_t StateCount() const { return m_nNext; } // committed, the first included
@@ -158,22 +139,29 @@ public:
     uint8_t m_nLastRow = 0;
     uint8_t m_nInnerRows = 0;
 
-private:
+protected:
+    // The search's own loop, once the first state is known not to be a goal
+    // and the keeper to stand inside: the game's is the row-bits loop; the
+    // reference forms that tests and benchmarks hold it to have theirs.
+    virtual ESearchEnd SearchForm(const CSolverCommand& command, uint32_t nStops)
+    {
+        return SearchRowBits(command, nStops, true);
+    }
+
     // Cells are numbered x * GRID_ROWS + y, the layers' own byte order, so
     // that the four neighbours are +GRID_ROWS, -1, -GRID_ROWS and +1 away.
-    static int CellOf(int x, int y) { return x * GRID_ROWS + y; }
+    static int CellOf(int x, int y) { return CSearchMap::CellOf(x, y); }
     char* GridCells() { return &m_grid[0][0]; }
     const char* GridCells() const { return &m_grid[0][0]; }
 
-    void BuildTables();
     bool IsGoal(const uint8_t* pState) const;
     void SetLink(uint8_t* pState, int64_t nSlot);
+    // The duplicate test by a pass over every committed key, for the
+    // reference forms that have no index (m_bHashIndex false).
     bool IsKnownByScan() const;
-    ESearchEnd SearchPlain(const CSolverCommand& command, uint32_t nStops);
 
-    // Floods on the work grid: alternating sweeps, or from the marked cells
-    // over the region's cells only.
-    void SweepFlood(char mark);
+    // Spreads mark on the work grid from the marked cells over the region's
+    // cells only, each visited once.
     void FloodFromMarks(char mark);
 
     uint32_t KeyBound() const;
@@ -191,12 +179,6 @@ private:
             std::memcpy(pTo, pFrom, nKeySize);
     }
 
-    // The region-tree variant's batched search (solver/FastSearch.cpp): each
-    // expanded state is decoded once, tentative pushes leave it alone. The
-    // row-bits variant has a loop of its own, below; both commit through
-    // CommitCandidates (solver/SearchCommit.h).
-    ESearchEnd SearchFast(const CSolverCommand& command, uint32_t nStops);
-    void WriteChildFast(const uint8_t* pParent, int nBox, int nTo, int nLast, uint8_t* pCandidate);
     // Looks the candidates of one expanded state (slot nParent), held in
     // pBatch a state's size apart, up in order, by the index (hashes: their
     // keys' hashes) or by a pass over the pool, and commits the new ones.
@@ -204,23 +186,10 @@ private:
     bool CommitCandidates(const uint8_t* pBatch, uint32_t nParent, int nCandidates, const uint64_t* hashes,
                           const bool* goals, ESearchEnd& end);
     // The batch memory holds this many expanded states' candidates: the
-    // row-bits search keeps that many in flight, the region-tree one uses
-    // the first. Each batch ends in KEY_SPARE bytes of its own, so that a
+    // row-bits search keeps that many in flight. Each batch ends in KEY_SPARE bytes of its own, so that a
     // key copied as one block never reaches into the next batch.
     static constexpr int BATCHES = 3;
     size_t BatchBytes() const { return 4 * m_nStateSize * std::max(m_nBoxes, 1) + KEY_SPARE; }
-
-    // The region-tree variant (solver/ChildRegion.cpp) works on a grid of its
-    // own in which walls and the map's edge are marked too.
-    void ExpandFast(const uint8_t* pState);
-    void RegionTree(int nRoot);
-    void RegionTreeVisit(int v);
-    void RegionFlood(int nSeed);
-    int LastIndexAfterPush(int nFrom, int nTo, int nKeeper);
-    int LastIndexOfRegionWithout(int nTo, int nFrom) const;
-    int LastIndexOfFreedPockets(int nFrom, int nTo);
-    int LastIndexByFlood(int nFrom, int nTo, int nKeeper);
-    uint32_t NextStamp();
 
     // The row-bits variant (solver/RowBitsRegion.cpp).
     void ExpandRowBits(const uint8_t* pState);
@@ -257,15 +226,30 @@ private:
     // The row-bits search with helper threads (solver/HelperSearch.cpp):
     // the helpers expand the states ahead of the cursor, each into a slot of
     // a ring, and the search commits them in order as before, expanding a
-    // chunk of states itself when no helper has taken it or its helper has
-    // stalled.
+    // state itself whenever its helper has not got to it yet.
     struct CAheadRing;
     ESearchEnd SearchWithHelpers(const CSolverCommand& command, uint32_t nStops);
-    void HelpAhead(CAheadRing& ring, uint8_t* pOwnKeys, const CSolverCommand& command, uint32_t nStops) const;
+    void HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, const CSolverCommand& command,
+                   uint32_t nStops) const;
+    CHelperCounts m_helperCounts;
     int RowBitsLastAfterPush(int x, int y, int d, int nBox, int nTo);
     // A state's pushes by rows, as CollectOneWord finds them in one word.
     int CollectByRows(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes, int* tos,
                       int* lasts, bool& bStopped);
+    // How a state is expanded where one word does not take it: by rows in
+    // the game; the reference forms that share the batched loop have their
+    // own. The pushes in the plain form's order, each as the pushed box's
+    // place in the key, its new interior index and the new region's last
+    // cell; their count; bStopped when the command stopped the search on
+    // the way.
+    virtual int ExpandState(const uint8_t* pParent, const CSolverCommand& command, uint32_t nStops, int* boxes,
+                            int* tos, int* lasts, bool& bStopped)
+    {
+        return CollectByRows(pParent, command, nStops, boxes, tos, lasts, bStopped);
+    }
+    // Whether a map whose interior fits one word is expanded in that word
+    // (the game's form), and so may have helpers.
+    virtual bool ExpandsInOneWord() const { return true; }
     // The pockets' part: nLast, what F keeps of the region, grown by the
     // pockets beside F (bit d of `beside` for the cell in direction d).
     int RowBitsLastWithPockets(int xFrom, int yFrom, int xTo, int yTo, int xKeeper, int yKeeper, int nLast,
@@ -300,13 +284,12 @@ private:
     static OneWordCollector OneWordCollectorFor(int nStride);
     OneWordCollector m_pCollectOneWord = nullptr;
 
+    // The map's facts, which the helpers read while the search runs.
+    const CSearchMap m_map;
     CSolverVariant m_variant;
-    char m_floor[GRID_COLS][GRID_ROWS] = {};
+    bool m_bHashIndex = true; // the duplicate test through the index, else by IsKnownByScan
     char m_ownGrid[GRID_COLS][GRID_ROWS] = {};
     char (*m_grid)[GRID_ROWS];
-    int m_nCols = 0; // the extent, clamped to the layers
-    int m_nRows = 0;
-    int m_nInterior = 0; // interior cells: m_nInnerCols * m_nInnerRows
     int m_nBoxes = 0;
     size_t m_nStateSize = 0;
     bool m_bKeeperInside = false; // the first flood marked a cell of the interior
@@ -321,52 +304,18 @@ private:
     uint32_t m_nCursor = 0;           // the state being expanded
     alignas(64) CStateIndex m_index;
 
-    // Tables by cell and by interior index.
-    int16_t m_indexOfCell[MAP_CELLS] = {}; // -1 outside the interior
-    uint16_t m_cellOfIndex[MAP_CELLS] = {};
-    bool m_bOpen[MAP_CELLS] = {};         // interior and not a wall: the keeper may stand there
-    bool m_bBoxMayGo[MAP_CELLS] = {};     // interior, neither wall nor dead square
-    bool m_bTarget[MAP_CELLS] = {};       // by interior index
-    uint8_t m_colOfIndex[MAP_CELLS] = {}; // by interior index, the cell's column and row
-    uint8_t m_rowOfIndex[MAP_CELLS] = {};
     // Interior cells beside a '^' that the object layer left on the map's
     // edge; the sweeps spread the mark from there at every flood (never in
     // a closed map, where the keeper stands inside).
     uint16_t m_edgeSeeds[MAP_CELLS] = {};
     int m_nEdgeSeeds = 0;
 
-    // The region-tree variant's grid: GRID_WALL on every cell the keeper may not
-    // enter whatever the boxes do, else 0, '#' or '^' as on the work grid.
-    char m_fast[MAP_CELLS] = {};
-    char m_fastEmpty[MAP_CELLS] = {};
-
-    // The region on that grid: its largest interior index and, when it
-    // was flooded depth first from one cell (always, but for a keeper mark
-    // left on the map's edge), its tree. By cell: place in visiting order,
-    // end of the subtree in that order, earliest place reached from the
-    // subtree by a side edge, tree parent, largest index in the subtree. By
-    // place: the cell's index, the largest index up to it and from it on.
-    int m_nRegionLast = -1;
-    bool m_bRegionTree = false;
-    int m_nRegionCells = 0;
-    int16_t m_disc[MAP_CELLS] = {};
-    int16_t m_subEnd[MAP_CELLS] = {};
-    int16_t m_low[MAP_CELLS] = {};
-    int16_t m_parent[MAP_CELLS] = {};
-    int16_t m_subMax[MAP_CELLS] = {};
-    int16_t m_indexAt[MAP_CELLS] = {};
-    int16_t m_maxBefore[MAP_CELLS] = {};
-    int16_t m_maxFrom[MAP_CELLS + 1] = {};
-
-    // The row-bits variant's sets by rows, for the maps and states that the
-    // one word below does not take, rows 1 to m_nInnerRows: cells the keeper
-    // may stand on, cells a box may be pushed onto; for the state being
+    // The row-bits form's sets by rows, for the maps and states that one
+    // word does not take, rows 1 to m_nInnerRows: for the state being
     // expanded its boxes, its free cells, and its keeper region. A push's new
     // region is read off the region and the pockets (the other free pieces,
     // each flooded when a push first opens onto it) while the region is one
     // piece flooded from one free cell; else every push floods.
-    CRowBits m_openBits;
-    CRowBits m_mayGoBits;
     CRowBits m_boxBits;
     CRowBits m_freeBits;
     CRowBits m_regionBits;
@@ -382,17 +331,8 @@ private:
     CPocket m_pockets[MAP_CELLS / 2];
     int m_nPockets = 0;
     CRowBits m_pocketed; // the cells of every pocket flooded so far
-    // A map whose interior fits one 128-bit word: its open cells, the cells
-    // a box may take, and each interior index's bit in that word.
-    CPackedLayout m_packed;
-    CPackedCells m_openPacked = 0;
-    CPackedCells m_mayGoPacked = 0;
-    CPackedCells m_packedOfIndex[MAP_CELLS] = {};
-    uint8_t m_packedPosOfIndex[MAP_CELLS] = {}; // each interior index's bit
 
-    // Scratch of the floods: a visit stamp per cell and the cells to visit.
-    uint32_t m_visit[MAP_CELLS] = {};
-    uint32_t m_nStamp = 0;
+    // Scratch of the floods: the cells to visit.
     uint16_t m_queue[MAP_CELLS] = {};
 
     // The candidates of one expanded state, built before any is looked up so

@@ -4,7 +4,7 @@
 
 uint32_t CStateIndex::SlotsFor(uint32_t nKeys)
 {
-    if (nKeys >= SLOT_MASK)
+    if (nKeys > SLOT_MASK) // beyond the slot numbers a word can hold
         return 0;
     // At most half full, so that probes stay short.
     uint32_t nSlots = 64;

@@ -6,6 +6,9 @@
 // compares against the keys in the pool itself. Its table lives in memory
 // the search hands it (zero-filled), sized to the keys the map can have.
 
+#include "board/BoardTypes.h"
+
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -55,8 +58,15 @@ private:
     size_t m_nStateSize = 0;
     size_t m_nKeySize = 0;
 
-    static constexpr int SLOT_BITS = 19; // slot + 1 up to 2^18 fits; the other 13 bits hold a tag
+    // A table word holds a pool slot number plus one, up to the pool's
+    // count, in its low bits, and a tag of the key's hash in the others. The
+    // bits follow the pool's size, so that a larger pool can never outgrow
+    // them (SlotsFor would then have no table to give, and every large map's
+    // search would end before it began).
+    static constexpr int SLOT_BITS = std::bit_width(static_cast<uint32_t>(SOLVER_MAX_STATES));
     static constexpr uint32_t SLOT_MASK = (1u << SLOT_BITS) - 1;
+    static_assert(SOLVER_MAX_STATES <= SLOT_MASK, "every slot number plus one fits the slot bits");
+    static_assert(32 - SLOT_BITS >= 8, "a pool this large leaves too few bits of the hash for the tag");
 };
 
 // The look-ups run for every candidate of a search: defined here so that

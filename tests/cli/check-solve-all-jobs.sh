@@ -24,10 +24,11 @@ for jobs in three default; do
         exit 1
     fi
 done
-# Bad job counts are refused.
-for bad in 0 -1 x; do
-    if "$cli" solve --all --jobs "$bad" >/dev/null 2>&1; then
-        echo "--jobs $bad was taken"
+# Bad job counts, a missing count and unknown flags are refused.
+for bad in "--jobs 0" "--jobs -1" "--jobs x" "--jobs" "--push-list" "--jobs 2 --helpers 2"; do
+    # shellcheck disable=SC2086 # each case is several arguments
+    if "$cli" solve --all $bad >/dev/null 2>&1; then
+        echo "solve --all $bad was taken"
         exit 1
     fi
 done

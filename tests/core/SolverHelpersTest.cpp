@@ -3,9 +3,14 @@
 // helpers, however the threads are scheduled, and wherever a stop comes.
 #include "SolverTestHelpers.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__linux__)
@@ -151,40 +156,162 @@ TEST(SolverHelpers, SameSearchesAsWithoutHelpers)
     };
     for (const auto& [name, input] : cases) {
         SCOPED_TRACE(name);
-        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
         ASSERT_GT(alone.nStates, 2 * CSolverSearch::HELPERS_FROM) << "too short for helpers";
         for (int nHelpers : {1, 2, CSolverVariant::MAX_HELPERS}) {
             SCOPED_TRACE(std::to_string(nHelpers) + " helpers");
-            ExpectSame(SearchWhole(input, CSolverVariant::Fast().WithHelpers(nHelpers)), alone);
+            ExpectSame(SearchWhole(input, CSolverVariant::OneCore().WithHelpers(nHelpers)), alone);
         }
     }
 }
 
-TEST(SolverHelpers, SameSearchesWhenTheSearchTakesChunksBack)
+namespace {
+
+// Holds helper 0 at the first state of the first chunk it takes until the
+// search has gone two rings of chunks past it and the other helper has
+// claimed the chunk that comes next in its slot. The search meanwhile takes
+// a little longer per chunk than it would, so that the other helper keeps
+// ahead of it. Every wait is bounded.
+class CStalledHelper : public CHelperHook {
+public:
+    static constexpr uint32_t RING = 16; // the helpers' ring of chunks ahead
+
+    void HelperClaimed(int nHelper, uint32_t nChunk) override
+    {
+        if (nHelper == 0)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nOtherClaimed = std::max(m_nOtherClaimed, nChunk);
+        m_cv.notify_all();
+    }
+    void HelperExpands(int nHelper, uint32_t nChunk, uint32_t i) override
+    {
+        if (nHelper != 0 || i != 0)
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_bStalled)
+            return;
+        m_cv.wait_for(lock, std::chrono::seconds(10),
+                      [&] { return m_nSearchAt > nChunk + 2 * RING && m_nOtherClaimed > nChunk + RING; });
+        m_bStalled = true;
+    }
+    void SearchBegins(uint32_t nChunk) override
+    {
+        bool bSlow = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_nSearchAt = nChunk;
+            bSlow = !m_bStalled;
+            m_cv.notify_all();
+        }
+        if (bSlow)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    bool Stalled()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bStalled;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bStalled = false;
+    uint32_t m_nSearchAt = 0;
+    uint32_t m_nOtherClaimed = 0;
+};
+
+// Helper 0 as if its core were busy with another process: off it for a
+// while before every chunk it takes, as the system would take the core.
+class CHelperOnABusyCore : public CHelperHook {
+public:
+    void HelperExpands(int nHelper, uint32_t /*nChunk*/, uint32_t i) override
+    {
+        if (nHelper == 0 && i == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+};
+
+// The search as if its own core were busy with another thread: off it for
+// a while before each of its first chunks.
+class CSearchOnABusyCore : public CHelperHook {
+public:
+    void SearchBegins(uint32_t /*nChunk*/) override
+    {
+        if (m_nChunks++ < 400)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+
+private:
+    int m_nChunks = 0;
+};
+
+CFinishedSearch SearchWithHook(const CSolverInput& input, int nHelpers, CHelperHook& hook, CHelperCounts& counts)
 {
-    // A search that waits for no helper takes back every chunk whose helper
-    // is not done with the state it needs, and goes on without a slot while
-    // such a helper still holds it. With the helpers starved of time, some
-    // hold their slots for many chunks.
+    CSolverVariant variant = CSolverVariant::OneCore().WithHelpers(nHelpers);
+    variant.pHook = &hook;
+    CSolverSearch search(input, variant);
+    EXPECT_TRUE(search.InitSolver());
+    const ESearchEnd end = search.SearchPushes(RunCommand());
+    counts = search.HelperCounts();
+    return Finish(search, end);
+}
+
+} // namespace
+
+TEST(SolverHelpers, AStalledHelperIsOvertakenAndPassedOver)
+{
+    // The search expands the stalled helper's chunk itself rather than wait,
+    // and the next chunk of its slot without a slot; the other helper passes
+    // over that chunk rather than wait for the slot. The search is the
+    // one-core search byte for byte.
     CFakePlatform platform;
-    CSolverVariant impatient = CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS);
-    impatient.nTakeBackMicroseconds = 0;
-    // Which chunks are taken back is up to the scheduler: the starved
-    // searches run a few times over.
+    const CSolverInput input = CatalogueInput(20);
+    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
+    CStalledHelper hook;
+    CHelperCounts counts;
+    ExpectSame(SearchWithHook(input, 2, hook, counts), alone);
+    EXPECT_TRUE(hook.Stalled());
+    EXPECT_GE(counts.nOvertaken, 1u);
+    EXPECT_GE(counts.nNoSlot, 1u);
+    EXPECT_GE(counts.nSkipped, 1u);
+    EXPECT_GT(counts.nHelped, 0u) << "the other helper helped";
+}
+
+TEST(SolverHelpers, AHelperStopsTakingChunksWhenItsCoreOrTheSearchsIsBusy)
+{
+    // A helper kept off its core stops by itself; with the search kept off
+    // its own, the search asks a helper to stop. The search is the one-core
+    // search byte for byte.
+    CFakePlatform platform;
+    const CSolverInput input = CatalogueInput(20);
+    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
+    CHelperOnABusyCore helperOffItsCore;
+    CSearchOnABusyCore searchOffItsCore;
+    for (CHelperHook* pHook :
+         {static_cast<CHelperHook*>(&helperOffItsCore), static_cast<CHelperHook*>(&searchOffItsCore)}) {
+        CHelperCounts counts;
+        ExpectSame(SearchWithHook(input, 2, *pHook, counts), alone);
+        EXPECT_GE(counts.nRetired, 1u);
+    }
+}
+
+TEST(SolverHelpers, SameSearchesWithTheHelpersStarvedOfTime)
+{
+    // The helpers at the lowest priority on the search's own core: they are
+    // stopped for long in the middle of their chunks, at moments the
+    // scheduler picks, and the search goes on without them.
+    CFakePlatform platform;
     for (int nMap : {6, 20}) {
         SCOPED_TRACE("map " + std::to_string(nMap));
         const CSolverInput input = CatalogueInput(nMap);
-        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
-        for (int nRound = 0; nRound < 4; ++nRound) {
-            const bool bStarved = nRound > 0;
-            SCOPED_TRACE(bStarved ? "helpers starved" : "helpers running");
-            CSolverSearch search(input, impatient);
+        const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
+        for (int nRound = 0; nRound < 3; ++nRound) {
+            CSolverSearch search(input, CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS));
             ASSERT_TRUE(search.InitSolver());
             ESearchEnd end;
-            if (bStarved) {
+            {
                 const CHelpersStarved starved;
-                end = search.SearchPushes(RunCommand());
-            } else {
                 end = search.SearchPushes(RunCommand());
             }
             ExpectSame(Finish(search, end), alone);
@@ -201,10 +328,10 @@ TEST(SolverHelpers, SameSearchWhenMemoryForHelpersRunsOut)
     // (The sanitizers' own mappings would not fit under such a cap.)
     CFakePlatform platform;
     const CSolverInput input = CatalogueInput(20);
-    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::Fast());
+    const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
     for (long nRoomKiB : {16L, 4096L}) {
         SCOPED_TRACE(std::to_string(nRoomKiB) + " KiB to spare");
-        CSolverSearch search(input, CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS));
+        CSolverSearch search(input, CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS));
         ASSERT_TRUE(search.InitSolver());
         long nPages = 0;
         FILE* f = std::fopen("/proc/self/statm", "r");
@@ -230,8 +357,8 @@ TEST(SolverHelpers, AStopAtAnyMomentLeavesAPrefixThatTheSearchGoesOnFrom)
     // ends as the whole search did.
     CFakePlatform platform;
     const CSolverInput input = CatalogueInput(20);
-    const CSolverVariant helped = CSolverVariant::Fast().WithHelpers(CSolverVariant::MAX_HELPERS);
-    const CFinishedSearch whole = SearchWhole(input, CSolverVariant::Fast());
+    const CSolverVariant helped = CSolverVariant::OneCore().WithHelpers(CSolverVariant::MAX_HELPERS);
+    const CFinishedSearch whole = SearchWhole(input, CSolverVariant::OneCore());
     int nStoppedMidway = 0;
     for (int nMicroseconds = 0; nMicroseconds <= 30000; nMicroseconds += 3000) {
         SCOPED_TRACE(std::to_string(nMicroseconds) + " us");

@@ -66,5 +66,5 @@ TEST(SolverMemory, TheIndexHoldsEveryKeyAMapCanHaveAtMostHalfFull)
     ASSERT_TRUE(edge.InitSolver());
     edge.SearchPushes(RunCommand());
     EXPECT_EQ(edge.IndexSlots(), 1u << 19);
-    EXPECT_EQ(CSolverSearch(CatalogueInput(1), CSolverVariant::Plain()).IndexSlots(), 0u) << "no index";
+    EXPECT_EQ(CReferenceSearch(CatalogueInput(1), CReferenceForm::Plain()).IndexSlots(), 0u) << "no index";
 }

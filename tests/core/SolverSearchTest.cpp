@@ -187,13 +187,13 @@ TEST(SolverSearch, AFullPoolIsGivingUpEvenWhenItsLastStateIsAGoal)
 {
     CFakePlatform platform;
     // Map 1's goal is the 28th state committed.
-    for (const CSolverVariant& variant : AllVariants()) {
+    for (const CReferenceForm& variant : AllVariants()) {
         SCOPED_TRACE(VariantName(variant));
-        CSolverSearch full(CatalogueInput(1), variant, 28);
+        CReferenceSearch full(CatalogueInput(1), variant, 28);
         ASSERT_TRUE(full.InitSolver());
         EXPECT_EQ(full.SearchPushes(RunCommand()), ESearchEnd::POOL_FULL);
         EXPECT_EQ(full.StateCount(), 28u);
-        CSolverSearch roomy(CatalogueInput(1), variant, 29);
+        CReferenceSearch roomy(CatalogueInput(1), variant, 29);
         ASSERT_TRUE(roomy.InitSolver());
         EXPECT_EQ(roomy.SearchPushes(RunCommand()), ESearchEnd::SOLVED);
         EXPECT_EQ(roomy.StateCount(), 28u);
@@ -206,9 +206,9 @@ TEST(SolverSearch, AStopEndsTheSearchBeforeTheNextState)
     CFakePlatform platform;
     CSolverCommand stop;
     stop.store(SOLVER_CMD_STOP);
-    for (const CSolverVariant& variant : AllVariants()) {
+    for (const CReferenceForm& variant : AllVariants()) {
         SCOPED_TRACE(VariantName(variant));
-        CSolverSearch search(CatalogueInput(20), variant);
+        CReferenceSearch search(CatalogueInput(20), variant);
         ASSERT_TRUE(search.InitSolver());
         EXPECT_EQ(search.SearchPushes(stop), ESearchEnd::STOPPED);
         EXPECT_EQ(search.StateCount(), 1u);
@@ -223,14 +223,14 @@ TEST(SolverSearch, AStopMidwayLeavesTheStatesOfTheWholeSearchUpToSomePoint)
     // search's first states, each with its link, and a cursor no further
     // than them.
     CFakePlatform platform;
-    for (const CSolverVariant& variant : {CSolverVariant::Fast(), CSolverVariant::RegionTree()}) {
+    for (const CReferenceForm& variant : {CReferenceForm{true, ERegionForm::ROW_BITS}, CReferenceForm::RegionTree()}) {
         SCOPED_TRACE(VariantName(variant));
-        CSolverSearch whole(CatalogueInput(20), variant);
+        CReferenceSearch whole(CatalogueInput(20), variant);
         ASSERT_TRUE(whole.InitSolver());
         ASSERT_EQ(whole.SearchPushes(RunCommand()), ESearchEnd::POOL_FULL);
         int nStoppedMidway = 0;
         for (int nMicroseconds = 0; nMicroseconds <= 20000; nMicroseconds += 2500) {
-            CSolverSearch search(CatalogueInput(20), variant);
+            CReferenceSearch search(CatalogueInput(20), variant);
             ASSERT_TRUE(search.InitSolver());
             const ESearchEnd end = SearchStoppedAfter(search, nMicroseconds);
             if (end != ESearchEnd::STOPPED) {

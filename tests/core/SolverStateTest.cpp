@@ -18,9 +18,9 @@ std::vector<uint8_t> KeyOf(const CSolverSearch& search, uint32_t nSlot)
 TEST(SolverState, Map1FirstStateAndThePushOfItsSecondBox)
 {
     CFakePlatform platform;
-    for (const CSolverVariant& variant : AllVariants()) {
+    for (const CReferenceForm& variant : AllVariants()) {
         SCOPED_TRACE(VariantName(variant));
-        CSolverSearch search(CatalogueInput(1), variant);
+        CReferenceSearch search(CatalogueInput(1), variant);
         EXPECT_EQ(search.m_nLastCol, 7);
         EXPECT_EQ(search.m_nInnerCols, 6);
         EXPECT_EQ(search.m_nLastRow, 7);
@@ -164,9 +164,9 @@ TEST(SolverRegion, FloodMarksExactlyTheKeepersRegion)
     // clang-format on
     for (const CRegionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const CSolverVariant& variant : AllVariants()) {
+        for (const CReferenceForm& variant : AllVariants()) {
             SCOPED_TRACE(VariantName(variant));
-            CSolverSearch search(RowsInput(c.rows), variant);
+            CReferenceSearch search(RowsInput(c.rows), variant);
             ASSERT_TRUE(search.InitSolver());
             EXPECT_EQ(MarkedCells(search, GRID_REGION), CellsMarked(c.region));
             EXPECT_EQ(search.State(0)[search.BoxCount()], c.nFirstIndex);
@@ -179,9 +179,9 @@ TEST(SolverRegion, OneCellRegionGivesItsOwnIndexUnderBothChoices)
     // The keeper at (3,2) cannot move: its region is its own cell, index 7,
     // whether the first state's smallest or a pushed state's largest index
     // names it.
-    for (const CSolverVariant& variant : AllVariants()) {
+    for (const CReferenceForm& variant : AllVariants()) {
         SCOPED_TRACE(VariantName(variant));
-        CSolverSearch search(RowsInput({"+++++++", "+  #  +", "+ #^# +", "+  #  +", "+++++++"}), variant);
+        CReferenceSearch search(RowsInput({"+++++++", "+  #  +", "+ #^# +", "+  #  +", "+++++++"}), variant);
         ASSERT_TRUE(search.InitSolver());
         EXPECT_EQ(search.State(0)[4], 7);
         search.Grid()[3][2] = GRID_PUSHED;
@@ -195,9 +195,9 @@ TEST(SolverRegion, RebuildRestoresTheRegionFromAnyOfItsCells)
 {
     // Map 1's first region is (4,3) and (4,4): decoding the state with either
     // cell as its keeper-region index marks the same grid.
-    for (const CSolverVariant& variant : AllVariants()) {
+    for (const CReferenceForm& variant : AllVariants()) {
         SCOPED_TRACE(VariantName(variant));
-        CSolverSearch search(CatalogueInput(1), variant);
+        CReferenceSearch search(CatalogueInput(1), variant);
         ASSERT_TRUE(search.InitSolver());
         uint8_t state[9] = {14, 16, 20, 27, 15, 0, 0, 0, 0};
         search.RebuildSolverGrid(state);

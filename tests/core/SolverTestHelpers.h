@@ -7,6 +7,7 @@
 
 #include "solver/SolverInput.h"
 #include "solver/SolverSearch.h"
+#include "solver/reference/ReferenceSearch.h"
 
 #include <algorithm>
 #include <atomic>
@@ -90,23 +91,21 @@ inline CCellSet MarkedCells(CSolverSearch& search, char mark)
     return cells;
 }
 
-// Every variant of the search, plain first.
-inline std::vector<CSolverVariant> AllVariants()
+// Every form of the search, the plain reference first, the game's own
+// (row bits, with the index) among them.
+inline std::vector<CReferenceForm> AllVariants()
 {
-    std::vector<CSolverVariant> variants = {CSolverVariant::Plain()};
+    std::vector<CReferenceForm> forms = {CReferenceForm::Plain()};
     for (ERegionForm eRegion : {ERegionForm::SWEEPS, ERegionForm::TREE, ERegionForm::ROW_BITS})
         for (bool bHashIndex : {false, true})
             if (bHashIndex || eRegion != ERegionForm::SWEEPS)
-                variants.push_back({bHashIndex, eRegion});
-    return variants;
+                forms.push_back({bHashIndex, eRegion});
+    return forms;
 }
 
-inline std::string VariantName(const CSolverVariant& variant)
+inline std::string VariantName(const CReferenceForm& form)
 {
-    const char* region = variant.eRegion == ERegionForm::SWEEPS ? "sweeps"
-                         : variant.eRegion == ERegionForm::TREE ? "tree"
-                                                                : "row-bits";
-    return std::string(variant.bHashIndex ? "index" : "scan") + "+" + region;
+    return form.Name();
 }
 
 // Plays a push list on the board as the player would: before each push the

@@ -20,7 +20,7 @@ struct CVariantCase {
 void ExpectSameSearches(const CVariantCase& c)
 {
     SCOPED_TRACE(c.name);
-    CSolverSearch plain(c.input, CSolverVariant::Plain(), c.nMaxStates);
+    CReferenceSearch plain(c.input, CReferenceForm::Plain(), c.nMaxStates);
     ASSERT_TRUE(plain.InitSolver());
     const ESearchEnd plainEnd = plain.SearchPushes(RunCommand());
     const uint32_t nPlainCursor = plain.CursorSlot();
@@ -30,9 +30,9 @@ void ExpectSameSearches(const CVariantCase& c)
         for (const auto& p : plain.ExtractSolution())
             plainPushes.insert(plainPushes.end(), {uint8_t(p->x0), uint8_t(p->y0), uint8_t(p->x1), uint8_t(p->y1)});
 
-    for (const CSolverVariant& variant : AllVariants()) {
+    for (const CReferenceForm& variant : AllVariants()) {
         SCOPED_TRACE(VariantName(variant));
-        CSolverSearch other(c.input, variant, c.nMaxStates);
+        CReferenceSearch other(c.input, variant, c.nMaxStates);
         ASSERT_TRUE(other.InitSolver());
         EXPECT_EQ(other.SearchPushes(RunCommand()), plainEnd);
         ASSERT_EQ(other.StateCount(), plain.StateCount());
@@ -78,8 +78,8 @@ TEST(SolverVariants, SameFullPoolsInBothIndexedFormsOnTheLargerMaps)
     for (int nMap : {6, 9, 20, 92}) {
         SCOPED_TRACE(nMap);
         const CSolverInput input = CatalogueInput(nMap);
-        CSolverSearch tree(input, CSolverVariant::RegionTree());
-        CSolverSearch fast(input, CSolverVariant::Fast());
+        CReferenceSearch tree(input, CReferenceForm::RegionTree());
+        CSolverSearch fast(input, CSolverVariant::OneCore());
         ASSERT_TRUE(tree.InitSolver());
         ASSERT_TRUE(fast.InitSolver());
         EXPECT_EQ(fast.SearchPushes(RunCommand()), tree.SearchPushes(RunCommand()));

@@ -19,6 +19,7 @@
 #include "RecordsTestHelpers.h"
 #include "board/CBoard.h"
 #include "records/SolutionFile.h"
+#include "records/SolutionFileCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -326,6 +327,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 
     const CBytes file = bWholeRecords ? BuildWholeRecords(pData + 4, nSize - 4) : CBytes(pData + 4, pData + nSize);
     WriteFile(file);
+    // A file the browser edition's import takes is its records and nothing
+    // else: written out again, they give back the file byte for byte.
+    std::vector<CRecording> imported;
+    if (ReadWholeRecords(file.data(), file.size(), imported)) {
+        CBytes again;
+        for (const CRecording& recording : imported) {
+            const CBytes record = FormatRecord(recording.nMap, recording.entries, recording.bSolver);
+            again.insert(again.end(), record.begin(), record.end());
+        }
+        Check(again == file, "an imported file is more than its records");
+    }
     // Any file of whole records, one per map, is checked against the policy,
     // whether it was built so or came so.
     const std::optional<CModel> start = ParseStrict(file);

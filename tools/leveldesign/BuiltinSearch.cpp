@@ -11,7 +11,7 @@ CBuiltinResult RunBuiltinSearch(const CBoard& board, uint32_t nMaxStates)
     const CSolverInput input = TakeSolverInput(board);
     CSolverCommand command;
     command.store(SOLVER_CMD_RUN);
-    CSolverSearch search(input, CSolverVariant::Fast(), nMaxStates);
+    CSolverSearch search(input, CSolverVariant::OneCore(), nMaxStates);
     const ESearchEnd end = search.InitSolver() ? search.SearchPushes(command) : ESearchEnd::NO_MEMORY;
     CBuiltinResult r;
     r.nStatus = SolverStatusFor(end);

@@ -5,7 +5,7 @@
 // and keeps the region's tree: which cells hang on which, and which cells
 // would part the region if a box stood on them. Every push from the state then
 // reads its new region's largest index off that tree, without a flood.
-#include "solver/SolverSearch.h"
+#include "solver/reference/ReferenceSearch.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ constexpr int STEPS[4] = {GRID_ROWS, -1, -GRID_ROWS, 1}; // right, up, left, dow
 
 } // namespace
 
-uint32_t CSolverSearch::NextStamp()
+uint32_t CReferenceSearch::NextStamp()
 {
     if (++m_nStamp == 0) {
         std::fill(std::begin(m_visit), std::end(m_visit), 0u);
@@ -24,12 +24,12 @@ uint32_t CSolverSearch::NextStamp()
     return m_nStamp;
 }
 
-void CSolverSearch::RegionTree(int nRoot)
+void CReferenceSearch::RegionTree(int nRoot)
 {
     m_nRegionCells = 0;
     m_disc[nRoot] = m_low[nRoot] = 0;
     m_parent[nRoot] = -1;
-    m_subMax[nRoot] = m_indexAt[0] = m_indexOfCell[nRoot];
+    m_subMax[nRoot] = m_indexAt[0] = m_map.indexOfCell[nRoot];
     m_nRegionCells = 1;
     RegionTreeVisit(nRoot);
 
@@ -45,18 +45,18 @@ void CSolverSearch::RegionTree(int nRoot)
         m_maxFrom[k] = nMax = std::max(nMax, m_indexAt[k]);
 }
 
-void CSolverSearch::RegionTreeVisit(int v)
+void CReferenceSearch::RegionTreeVisit(int v)
 {
     // Depth first, marking the region as it goes (at most 252 cells deep).
     for (const int step : STEPS) {
         const int nb = v + step;
-        const char c = m_fast[nb];
+        const char c = m_treeGrid[nb];
         if (c == 0) {
-            m_fast[nb] = GRID_REGION;
+            m_treeGrid[nb] = GRID_REGION;
             const int16_t nPlace = static_cast<int16_t>(m_nRegionCells++);
             m_disc[nb] = m_low[nb] = nPlace;
             m_parent[nb] = static_cast<int16_t>(v);
-            m_subMax[nb] = m_indexAt[nPlace] = m_indexOfCell[nb];
+            m_subMax[nb] = m_indexAt[nPlace] = m_map.indexOfCell[nb];
             RegionTreeVisit(nb);
             m_low[v] = std::min(m_low[v], m_low[nb]);
             m_subMax[v] = std::max(m_subMax[v], m_subMax[nb]);
@@ -67,7 +67,7 @@ void CSolverSearch::RegionTreeVisit(int v)
     m_subEnd[v] = static_cast<int16_t>(m_nRegionCells);
 }
 
-void CSolverSearch::RegionFlood(int nSeed)
+void CReferenceSearch::RegionFlood(int nSeed)
 {
     // Breadth first from the seed and from the cells beside a keeper mark on
     // the map's edge; no tree. Only for the maps that need the edge seeds.
@@ -76,19 +76,19 @@ void CSolverSearch::RegionFlood(int nSeed)
         m_queue[n++] = static_cast<uint16_t>(nSeed);
     for (int s = 0; s < m_nEdgeSeeds; ++s) {
         const int c = m_edgeSeeds[s];
-        if (m_fast[c] == 0) {
-            m_fast[c] = GRID_REGION;
+        if (m_treeGrid[c] == 0) {
+            m_treeGrid[c] = GRID_REGION;
             m_queue[n++] = static_cast<uint16_t>(c);
         }
     }
     int nLast = -1;
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
-        nLast = std::max<int>(nLast, m_indexOfCell[c]);
+        nLast = std::max<int>(nLast, m_map.indexOfCell[c]);
         for (const int step : STEPS) {
             const int nb = c + step;
-            if (m_fast[nb] == 0) {
-                m_fast[nb] = GRID_REGION;
+            if (m_treeGrid[nb] == 0) {
+                m_treeGrid[nb] = GRID_REGION;
                 m_queue[n++] = static_cast<uint16_t>(nb);
             }
         }
@@ -96,12 +96,12 @@ void CSolverSearch::RegionFlood(int nSeed)
     m_nRegionLast = nLast;
 }
 
-int CSolverSearch::LastIndexOfRegionWithout(int nTo, int nFrom) const
+int CReferenceSearch::LastIndexOfRegionWithout(int nTo, int nFrom) const
 {
     // Without nTo the region falls into pieces: the subtree of each child of
     // nTo that reaches no cell above nTo by a side edge, and the rest. The
     // keeper on nFrom gets every piece that touches nFrom.
-    const char* f = m_fast;
+    const char* f = m_treeGrid;
     const int dTo = m_disc[nTo], endTo = m_subEnd[nTo];
     int children[4], nChildren = 0;
     for (const int step : STEPS) {
@@ -147,11 +147,11 @@ int CSolverSearch::LastIndexOfRegionWithout(int nTo, int nFrom) const
     return nLast;
 }
 
-int CSolverSearch::LastIndexOfFreedPockets(int nFrom, int nTo)
+int CReferenceSearch::LastIndexOfFreedPockets(int nFrom, int nTo)
 {
     // Free cells outside the region that the freed cell nFrom opens up; no
     // region cell touches them, so there are seldom any.
-    const char* f = m_fast;
+    const char* f = m_treeGrid;
     int n = 0;
     for (const int step : STEPS) {
         const int c = nFrom + step;
@@ -168,7 +168,7 @@ int CSolverSearch::LastIndexOfFreedPockets(int nFrom, int nTo)
     int nLast = -1;
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
-        nLast = std::max<int>(nLast, m_indexOfCell[c]);
+        nLast = std::max<int>(nLast, m_map.indexOfCell[c]);
         for (const int step : STEPS) {
             const int nb = c + step;
             if (m_visit[nb] != stamp && f[nb] == 0) {
@@ -180,11 +180,11 @@ int CSolverSearch::LastIndexOfFreedPockets(int nFrom, int nTo)
     return nLast;
 }
 
-int CSolverSearch::LastIndexByFlood(int nFrom, int nTo, int nKeeper)
+int CReferenceSearch::LastIndexByFlood(int nFrom, int nTo, int nKeeper)
 {
     // The whole new region: from the cell the box left and the keeper's cell
     // over every cell that is neither a wall nor a box.
-    char* f = m_fast;
+    char* f = m_treeGrid;
     const char nOldTo = f[nTo];
     f[nTo] = CELL_BOX;
     f[nFrom] = 0;
@@ -194,7 +194,7 @@ int CSolverSearch::LastIndexByFlood(int nFrom, int nTo, int nKeeper)
     m_queue[0] = static_cast<uint16_t>(nFrom);
     m_queue[1] = static_cast<uint16_t>(nKeeper);
     int n = 2;
-    int nLast = std::max(m_indexOfCell[nFrom], m_indexOfCell[nKeeper]);
+    int nLast = std::max(m_map.indexOfCell[nFrom], m_map.indexOfCell[nKeeper]);
     for (int q = 0; q < n; ++q) {
         const int c = m_queue[q];
         for (const int step : STEPS) {
@@ -202,7 +202,7 @@ int CSolverSearch::LastIndexByFlood(int nFrom, int nTo, int nKeeper)
             if (m_visit[nb] != stamp && f[nb] != GRID_WALL && f[nb] != CELL_BOX) {
                 m_visit[nb] = stamp;
                 m_queue[n++] = static_cast<uint16_t>(nb);
-                nLast = std::max<int>(nLast, m_indexOfCell[nb]);
+                nLast = std::max<int>(nLast, m_map.indexOfCell[nb]);
             }
         }
     }
@@ -211,7 +211,7 @@ int CSolverSearch::LastIndexByFlood(int nFrom, int nTo, int nKeeper)
     return nLast;
 }
 
-int CSolverSearch::LastIndexAfterPush(int nFrom, int nTo, int nKeeper)
+int CReferenceSearch::LastIndexAfterPush(int nFrom, int nTo, int nKeeper)
 {
     // On entry the fast grid shows the parent: its region '^', the pushed box
     // still on nFrom, nTo free.
@@ -220,6 +220,6 @@ int CSolverSearch::LastIndexAfterPush(int nFrom, int nTo, int nKeeper)
     // A box pushed onto a region cell may part the region; one pushed onto a
     // free cell outside it leaves the region whole, and the keeper on nFrom
     // reaches all of it.
-    const int nRegion = m_fast[nTo] == GRID_REGION ? LastIndexOfRegionWithout(nTo, nFrom) : m_nRegionLast;
-    return std::max({nRegion, static_cast<int>(m_indexOfCell[nFrom]), LastIndexOfFreedPockets(nFrom, nTo)});
+    const int nRegion = m_treeGrid[nTo] == GRID_REGION ? LastIndexOfRegionWithout(nTo, nFrom) : m_nRegionLast;
+    return std::max({nRegion, static_cast<int>(m_map.indexOfCell[nFrom]), LastIndexOfFreedPockets(nFrom, nTo)});
 }
