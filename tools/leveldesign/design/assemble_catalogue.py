@@ -5,6 +5,7 @@ by the measure of a person's work (ld_report's second table).
 
 usage: assemble_catalogue.py BUILD MAPS SOLUTIONS 'SERIES_GLOB' 'CANDIDATE_GLOB'
                              MAPS_OUT SOLUTIONS_OUT SERIES_OUT NOTES_OUT [--keep N,N,...] [--drop N,N,...]
+                             [--leave FILE:N,...]
 
 BUILD is the tools' build folder (it holds tools/leveldesign/ld_report and
 design/ld_design). The written-out maps stay at their numbers. Every series
@@ -32,6 +33,7 @@ from select_catalogue import Floor, size_class  # noqa: E402
 
 WRITTEN_OUT = {1, 2, 3, 4, 5, 6, 9, 11, 20, 31, 32, 70, 92, 98, 134}
 DESIGNED = [n for n in range(1, 135) if n not in WRITTEN_OUT]
+STANDALONE_PREFIX = 'extra-'  # a designer's maps that are no series
 MARKED_LAST = 133            # keeps the one stored mark the pass would not set
 DESIGNED_MARKS = 1192
 AT_MAPS = 53                 # designed maps with a box on a target
@@ -129,20 +131,27 @@ def pass_marks(build, rows_list):
 
 
 def read_maps(path):
-    """{number: (rows, notes before it)} and the file's opening comment lines
-    (those before its first blank line)."""
-    maps, header, notes, num = {}, [], [], None
-    in_header = True
+    """{number: (rows, notes)} and the file's opening comment lines. A map's
+    note is the comment line right above it; the header is every comment
+    line before the first map but that note."""
+    maps, header, pending, num = {}, [], [], None
+    first = True
     for line in open(path).read().split('\n'):
         if line.startswith('map '):
-            num, in_header = int(line[4:]), False
-            maps[num] = ([], notes)
-            notes = []
+            num = int(line[4:])
+            note = pending[-1:]
+            if first:
+                header += pending[:-1]
+                first = False
+            maps[num] = ([], note)
+            pending = []
         elif line.startswith('#'):
-            (header if in_header else notes).append(line)
+            pending.append(line)
             num = None
         elif not line.strip():
-            num, in_header = None, False
+            if first:
+                header += pending
+            pending, num = [], None
         elif num is not None:
             maps[num][0].append(line)
     return maps, header
@@ -315,11 +324,11 @@ def keeper_moved(g, dead, m):
 
 def main():
     args = sys.argv[1:]
-    keep, drop = set(), set()
-    for opt, dest in (('--keep', keep), ('--drop', drop)):
+    keep, drop, leave = set(), set(), set()
+    for opt, dest in (('--keep', keep), ('--drop', drop), ('--leave', leave)):
         if opt in args:
             i = args.index(opt)
-            dest.update(int(n) for n in args[i + 1].split(','))
+            dest.update(n if opt == '--leave' else int(n) for n in args[i + 1].split(','))
             del args[i:i + 2]
     build, maps_in, sols_in, series_glob, cand_glob, maps_out, sols_out, series_out, notes_out = args
     old, header = read_maps(maps_in)
@@ -328,9 +337,19 @@ def main():
     pool = []  # every map that could take a designed number
     for n in DESIGNED:
         pool.append({'rows': old[n][0], 'sol': old_sols.get(n, ''), 'source': 'kept', 'old': n})
-    series = []
+    series, standalone = [], []
     for path in sorted(glob.glob(series_glob)):
         if path.endswith('.sol.txt'):
+            continue
+        if os.path.basename(path).startswith(STANDALONE_PREFIX):
+            maps, _ = read_maps(path)
+            sols = read_solutions(path[:-4] + '.sol.txt') if os.path.exists(path[:-4] + '.sol.txt') else {}
+            for k in sorted(maps):
+                m = {'rows': maps[k][0], 'sol': sols.get(k, ''), 'source': 'standalone', 'number': k,
+                     'file': os.path.basename(path)[:-4],
+                     'note': ' '.join(x[1:].strip() for x in maps[k][1])}
+                standalone.append(m)
+                pool.append(m)
             continue
         maps, head = read_maps(path)
         sols = read_solutions(path[:-4] + '.sol.txt') if os.path.exists(path[:-4] + '.sol.txt') else {}
@@ -340,7 +359,7 @@ def main():
         idea = idea[:1].upper() + idea[1:]
         entry = {'name': name, 'idea': idea, 'maps': []}
         for k in sorted(maps):
-            m = {'rows': maps[k][0], 'sol': sols.get(k, ''), 'source': 'series', 'series': name, 'index': k,
+            m = {'rows': maps[k][0], 'sol': sols.get(k, ''), 'source': 'series', 'series': name, 'index': k, 'file': name,
                  'note': ' '.join(x[1:].strip() for x in maps[k][1])}
             entry['maps'].append(m)
             pool.append(m)
@@ -355,11 +374,13 @@ def main():
     print('pool: %d maps (%d candidates)' % (len(pool), len(cands)), file=sys.stderr)
     for m, f in zip(pool, measure(build, [(m['rows'], m['sol']) for m in pool])):
         m['fig'] = f
-    usable = [m for m in pool if rules_ok(m)]
+    # Designers' maps left out by name (FILE:N), where the size classes have
+    # no room for every one of them.
+    usable = [m for m in pool if rules_ok(m) and '%s:%s' % (m.get('file'), m.get('index', m.get('number'))) not in leave]
     estimate_scores(usable)
     # Other maps than the series and the kept ones only where the measure
     # finds no fault of the set's.
-    usable = [m for m in usable if m['source'] == 'series' or m.get('old') in keep or (
+    usable = [m for m in usable if m['source'] in ('series', 'standalone') or m.get('old') in keep or (
         (m['fig']['w_score'] >= MIN_GENERATED_SCORE or m['source'] == 'kept') and
         m['fig']['w_untouched'] <= 15 and m['fig']['w_haul'] <= 3
         and (m['fig']['w_queue'] < 3 or m['fig']['boxes'] >= STORE_BOXES)  # every box of a store passes its door
@@ -414,7 +435,10 @@ def main():
         return m is last
 
     usable = [m for m in usable if m is last or (m.get('info', {}).get('kept') != '1' and m.get('old') != MARKED_LAST)]
-    musts = [m for m in usable if marked_last(m) or m.get('old') in keep or m['source'] == 'series']
+    # The last map first (the catalogue needs its mark), then the designers'
+    # maps, then the maps kept by name.
+    musts = [last] + [m for m in usable if m is not last and m['source'] in ('series', 'standalone')]
+    musts += [m for m in usable if m is not last and m['source'] == 'kept' and m.get('old') in keep]
     big = sum(m['fig']['boxes'] >= STORE_BOXES for m in musts)
     stores = sorted((m for m in usable if m not in musts and m['fig']['boxes'] >= STORE_BOXES), key=lambda m: -quality(m))
     never = sum(m['fig']['never'] for m in musts)
@@ -442,6 +466,8 @@ def main():
                 take(m)
     if len(chosen) < len(DESIGNED):
         sys.exit('only %d maps fit the counts: %s %s' % (len(chosen), counts, totals))
+    if last not in chosen:
+        sys.exit('the last map does not fit')
 
     # The climb: by score, each series in its order, the marked map last.
     # A series map that scores above a later one of its series climbs with
@@ -525,6 +551,12 @@ def main():
                 continue
             f.write('- **%s** (maps %s): %s\n' % (s['name'], ', '.join(str(n) for n in nums), s['idea'].rstrip('.') + '.'))
             for n in nums:
+                f.write('  - %d: %s\n' % (n, numbers[n]['note'].rstrip('.') + '.'))
+    with open(notes_out, 'a') as f:
+        drawn = [n for n in DESIGNED if numbers[n]['source'] == 'standalone']
+        if drawn:
+            f.write('- **standalone maps** drawn by the designers, each on an idea of its own:\n')
+            for n in drawn:
                 f.write('  - %d: %s\n' % (n, numbers[n]['note'].rstrip('.') + '.'))
     summary = {n: {'source': m['source'], 'old': m.get('old'), 'series': m.get('series'), 'index': m.get('index'),
                    'score': m['fig']['w_score']} for n, m in numbers.items()}
