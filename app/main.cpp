@@ -1,7 +1,8 @@
 // Voskel Dorrin: the desktop comes up, the board reads the solution file (and
 // ends the program with a message if it cannot), the main window opens on
-// map 1, and the event loop runs until the window is closed. The board goes
-// last: its destructor writes the solution file back.
+// map 1, and the event loop runs until the window is closed. Every record
+// goes to the solution file as it is made; the board goes last, and its
+// destructor writes back whatever had not reached the file yet.
 
 #include "app/CGameApp.h"
 #include "app/GameArt.h"
@@ -9,11 +10,13 @@
 #include "board/CBoard.h"
 #include "generated/GameInfo.h"
 #include "platform/qt/CQtPlatform.h"
+#include "records/RecordsWriter.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    IgnoreBrokenPipes();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(GAME_PROGRAM));
     CQtPlatform platform;
@@ -22,7 +25,8 @@ int main(int argc, char* argv[])
     int nExit = 1;
     {
         CBoard board("voskel.sol");
-        CGameEnd gameEnd(board); // a signal, a logout or a lost display still writes the records back
+        CRecordsWriter writer(board); // each record to the file as it is made
+        CGameEnd gameEnd(board);      // a signal, a logout or a lost display still writes the records back
         board.SetTileStrip(LoadTileStrip().data());
         CGameApp theApp(board);
         if (theApp.InitInstance())

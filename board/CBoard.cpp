@@ -1,6 +1,7 @@
 #include "board/CBoard.h"
 
 #include "board/Catalogue.h"
+#include "records/RecordsWriter.h"
 #include "records/SolutionFile.h"
 
 CBoard::CBoard(const char* pszSolutionFile)
@@ -20,6 +21,15 @@ CBoard::~CBoard()
 {
     m_nSolverCommand.store(SOLVER_CMD_STOP);
     CloseSolver();
+    // The writer's owner stops it first; should it not have, nothing may
+    // write from that thread once the board is gone.
+    CRecordsWriter* pWriter;
+    {
+        std::lock_guard<std::mutex> lock(m_recordsLock);
+        pWriter = m_pRecordsWriter;
+    }
+    if (pWriter != nullptr)
+        pWriter->Stop();
     if (!m_strSolutionFile.empty())
         WriteBackSolutionFile(*this);
     m_hRecords.clear();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class CRecordsWriter;
 class CSolverSearch;
 struct CSolverInput;
 
@@ -103,6 +104,9 @@ public:
     // demonstration; false when the map has no record. Never reads outside the
     // buffer, whatever the file held.
     bool CopyCurrentRecordEntries(std::vector<CPushEntry>& entries);
+    // Replaces the records buffer whole (the file as read, or a test's own
+    // bytes) and indexes it; the dirty flag and the fields stay as they are.
+    void SetRecordsBuffer(std::vector<uint8_t> bytes);
     void StepDemo();
 
     // ---- Solver (solver/). The search itself, with its floods and states, is
@@ -134,8 +138,7 @@ public:
     char m_objects[GRID_COLS][GRID_ROWS] = {};
     uint8_t m_bRecordsDirty = 0;
     std::unique_ptr<CRoute> m_pWalkPath;
-    std::vector<uint8_t> m_hRecords;
-    uint32_t m_nRecordsLength = 0;
+    std::vector<uint8_t> m_hRecords; // the records buffer; its length is its size, kept nowhere else
     CBitmap m_bmpBoard;
     CSolverCommand m_nSolverCommand; // an atomic command that counts its stops (solver/SolverControl.h)
     int32_t m_nSolverMap = 0;
@@ -143,11 +146,24 @@ public:
     char m_solverGrid[GRID_COLS][GRID_ROWS] = {};
 
     // ---- The records lock, the demonstration list, the tile strip, the solution file
-    // Guards the records state: m_hRecords, m_nRecordsLength, m_bRecordsDirty and
+    // Guards the records state: m_hRecords, m_bRecordsDirty and
     // the current-record fields, which the solver thread records into too.
     std::mutex m_recordsLock;
-    // The demonstration list of One Step Solution (records/StepDemo.cpp).
-    CPushList m_demoList;
+    // Where every map's record stands in the first m_nIndexedLength bytes of
+    // the buffer, so that a lookup (every map change) does not scan it;
+    // remade with each change of the buffer. Under the records lock.
+    CRecordIndex m_recordIndex{};
+    size_t m_nIndexedLength = SIZE_MAX; // nothing indexed yet
+    // Counts this run's recordings: a write to the file that began before
+    // the latest one leaves the board dirty. Under the records lock.
+    uint64_t m_nRecordingCount = 0;
+    // Told of each recording, which it writes to the file at once; null
+    // when nothing writes at once (then the records reach the file at the end).
+    CRecordsWriter* m_pRecordsWriter = nullptr;
+    // The demonstration list of One Step Solution (records/StepDemo.cpp):
+    // the entries themselves, side by side, so that a long record costs
+    // what its bytes cost and not an allocation per push.
+    std::vector<CPushEntry> m_demoList;
     // The tile strip (TILE_STRIP_WIDTH x TILE_STRIP_HEIGHT) as decoded by the front end.
     std::vector<uint32_t> m_tileStrip;
     // Where the solution file lives; empty for a board without one.

@@ -41,6 +41,13 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     // Runs fn on a new detached thread below normal priority.
     virtual void StartThread(std::function<void()> fn) = 0;
+    // The same box without an owner, from any thread, shown on the
+    // user-interface thread without waiting for it to be closed: for a thread
+    // that must never wait on the user (the records writer).
+    virtual void PostMessageBox(const std::string& text, const std::string& caption, MsgIcon icon)
+    {
+        MessageBox(nullptr, text, caption, icon);
+    }
     // Something the commands' enable or check state depends on changed outside
     // a command (the solver recorded a solution). May be called from any
     // thread; the front end re-queries its commands on its own thread.

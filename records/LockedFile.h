@@ -11,11 +11,19 @@
 // gives one order: each reads what the one before it renamed into place,
 // and nobody can lock the next file before it is in place, since it is made
 // under the lock on the file it replaces.
+//
+// The wait for the lock is bounded: a stopped game, a backup tool or anyone
+// else holding it for longer makes the write fail, and the records wait in
+// memory for the next one.
 
 #include "records/FileResult.h"
 
+#include <atomic>
 #include <string>
 #include <sys/stat.h>
+
+// How long a write waits for another process's lock before it gives up.
+constexpr int LOCK_WAIT_MS = 3000;
 
 class CLockedFile {
 public:
@@ -27,9 +35,11 @@ public:
     // Opens the existing file at path for reading and writing (never
     // creating it: a file that is gone stays gone, and a file the user may
     // not write is refused here, whatever the folder allows), locks it and
-    // makes sure path still names it. A symbolic link leads to the file it
-    // points to: that file is the one locked and, later, replaced.
-    CFileResult Open(const std::string& path);
+    // makes sure path still names it. A symbolic link is followed only
+    // where nobody but the player could have put it or changed it (see
+    // ResolveLinks); its target is the file locked and, later, replaced.
+    // pCancel, when given and set during the wait, ends it at once (ECANCELED).
+    CFileResult Open(const std::string& path, int nWaitMs = LOCK_WAIT_MS, const std::atomic<bool>* pCancel = nullptr);
 
     int Fd() const { return m_fd; }
     // The real file's path, links resolved: where its replacement goes.
@@ -44,3 +54,13 @@ private:
     std::string m_target;
     struct stat m_st {};
 };
+
+// Follows path through its symbolic links to the file they lead to, and
+// puts that file's path in target. A link is followed only where following
+// is safe: the link and the folder it is in belong to this user and no one
+// else may write in that folder; and the file a link leads to must lie in a
+// folder no one else may write either. Otherwise someone else could point
+// the game at a file of their choosing, or swap the target under it. Returns
+// 0 or the errno of the failure (EPERM for an unsafe link; ENOENT when the
+// name or a link's target does not exist).
+int ResolveLinks(const std::string& path, std::string& target);

@@ -23,14 +23,18 @@
 
 #include "board/BoardTypes.h"
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// Record offsets live in a signed 32-bit field, so the buffer, and the file it
-// is read from, never grows past this.
-constexpr size_t RECORDS_MAX_LENGTH = INT32_MAX;
+// The largest solution file the game takes. A file the game writes holds at
+// most 134 records, a few kilobytes each; this leaves room for any real one
+// and keeps what the records can cost (the buffer, a copy read back at each
+// write, a demonstration list) well below any machine's memory. Record
+// offsets live in a signed 32-bit field, far above this.
+constexpr size_t RECORDS_MAX_LENGTH = size_t{64} << 20;
 
 // The longest number run the scan collects: map numbers have at most 3 digits.
 constexpr size_t RECORD_NUMBER_MAX_CHARS = 3;
@@ -47,6 +51,12 @@ struct CRecordSpot {
 
 // Scans for the first well-formed record of map nMap.
 CRecordSpot FindRecordIn(const uint8_t* pData, size_t nLength, int nMap);
+
+// What FindRecordIn finds for every map at once, from one scan: entry n is
+// map n's spot (entry 0 is never found). The scan takes the same road for
+// every map up to its match, so the two always agree.
+using CRecordIndex = std::array<CRecordSpot, MAP_COUNT + 1>;
+void IndexRecordsIn(const uint8_t* pData, size_t nLength, CRecordIndex& index);
 
 // The record "M<nMap>\r\n" + bracket + 4 bytes per entry + closing bracket + "\r\n".
 std::vector<uint8_t> FormatRecord(int nMap, const std::vector<CPushEntry>& entries, bool bSolver);
@@ -67,7 +77,15 @@ struct CRecording {
 // changed; then it holds exactly the new records. When it returns false
 // (the list was dropped, the map number is no map's, or memory ran out) the
 // buffer is as it was.
-bool FileRecordIn(std::vector<uint8_t>& buffer, size_t nLength, const CRecording& recording);
+//
+// In a damaged buffer, cutting the old record out could join the bytes on
+// either side of it into a record that was never there, or into one that
+// hides the new record. When that happens the buffer is rebuilt of the
+// records that were found in it, in their order, and the new one: the
+// damaged bytes go, and every map finds what it found before.
+// pIndex, when given, gets the index of the buffer as it is afterwards.
+bool FileRecordIn(std::vector<uint8_t>& buffer, size_t nLength, const CRecording& recording,
+                  CRecordIndex* pIndex = nullptr);
 
 // Copies up to nPushes entries that follow the first opening bracket at or
 // after nOffset, never reading past nLength.

@@ -1,6 +1,7 @@
 #include "board/CBoard.h"
 
 #include "records/RecordBuffer.h"
+#include "records/RecordsWriter.h"
 
 #include <algorithm>
 #include <new>
@@ -14,12 +15,43 @@ namespace {
 
 size_t RecordsLength(const CBoard& board)
 {
-    return std::min<size_t>(board.m_nRecordsLength, board.m_hRecords.size());
+    return board.m_hRecords.size();
+}
+
+void IndexLocked(CBoard& board)
+{
+    board.m_nIndexedLength = RecordsLength(board);
+    IndexRecordsIn(board.m_hRecords.data(), board.m_nIndexedLength, board.m_recordIndex);
+}
+
+// Whether the index entry still describes bytes that stand in the buffer: a
+// buffer changed behind the board's back (nothing in the game does it) is
+// indexed again rather than read at stale places.
+bool SpotStands(const CBoard& board, const CRecordSpot& spot)
+{
+    const size_t nLength = RecordsLength(board);
+    if (board.m_nIndexedLength != nLength)
+        return false;
+    if (!spot.bFound)
+        return true;
+    const uint8_t* p = board.m_hRecords.data();
+    return spot.nClose < nLength && spot.nOffset < spot.nBracket && spot.nBracket < spot.nClose &&
+           p[spot.nOffset] == 'M' && (p[spot.nBracket] == '[' || p[spot.nBracket] == '{') &&
+           (p[spot.nClose] == ']' || p[spot.nClose] == '}');
+}
+
+CRecordSpot LookUpLocked(CBoard& board, int nMap)
+{
+    if (nMap < 1 || nMap > MAP_COUNT)
+        return CRecordSpot{};
+    if (!SpotStands(board, board.m_recordIndex[static_cast<size_t>(nMap)]))
+        IndexLocked(board);
+    return board.m_recordIndex[static_cast<size_t>(nMap)];
 }
 
 uint8_t FindRecordLocked(CBoard& board, int nMap)
 {
-    const CRecordSpot spot = FindRecordIn(board.m_hRecords.data(), RecordsLength(board), nMap);
+    const CRecordSpot spot = LookUpLocked(board, nMap);
     if (!spot.bFound) {
         board.m_bNoRecord = 1;
         board.m_bSolverRecord = 0;
@@ -45,8 +77,11 @@ bool FileRecordingLocked(CBoard& board, CRecording recording)
     } catch (const std::bad_alloc&) {
         return false; // the recording is dropped; buffer and fields are as they were
     }
-    if (!FileRecordIn(board.m_hRecords, RecordsLength(board), recording))
+    CRecordIndex index;
+    if (!FileRecordIn(board.m_hRecords, RecordsLength(board), recording, &index))
         return false;
+    board.m_recordIndex = index;
+    board.m_nIndexedLength = board.m_hRecords.size();
 
     // The map's latest recording stands for all of its earlier ones: the
     // policy only ever lets a record give way to a better one.
@@ -58,13 +93,15 @@ bool FileRecordingLocked(CBoard& board, CRecording recording)
         recordings.end());
     recordings.push_back(std::move(recording));
 
-    board.m_nRecordsLength = static_cast<uint32_t>(board.m_hRecords.size());
     board.m_bRecordsDirty = 1;
+    ++board.m_nRecordingCount;
     if (nMap == board.m_nMap) {
         board.m_nRecordPushes = nPushes;
         // The fields describe the new record before anyone reads them or records again.
         FindRecordLocked(board, nMap);
     }
+    if (board.m_pRecordsWriter != nullptr)
+        board.m_pRecordsWriter->Wake(); // to the file at once, off this thread
     return true;
 }
 
@@ -110,6 +147,13 @@ bool CBoard::RecordSolverSolution(const CPushList& list, int32_t nMap)
     if (m_nSolverCommand.load() == SOLVER_CMD_STOP || m_nMap != nMap)
         return false;
     return FileRecordLocked(*this, list, true);
+}
+
+void CBoard::SetRecordsBuffer(std::vector<uint8_t> bytes)
+{
+    std::lock_guard<std::mutex> lock(m_recordsLock);
+    m_hRecords.swap(bytes);
+    IndexLocked(*this);
 }
 
 bool CBoard::FileRecordings(const std::vector<CRecording>& recordings)

@@ -8,8 +8,10 @@
 #include "session/GameTexts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -31,19 +33,31 @@ std::string FullPath(const std::string& path)
     return std::string(cwd) + "/" + path;
 }
 
-// The box names the file the way the failing call knows it: by the name it
-// was opened with when the open failed, by its full path after that.
-[[noreturn]] void ReportAndExit(const CFileResult& result, const std::string& path, bool bLoading)
+// What the box of a failure says, and its caption: the file the way the
+// failing call knows it, by the name it was opened with when the open
+// failed, by its full path after that.
+struct CFailureBox {
+    const char* pszText;
+    std::string caption;
+};
+
+CFailureBox FailureBox(const CFileResult& result, const std::string& path, bool bLoading)
 {
     const bool bNotFound = result.error == FileError::NotFound;
-    if (bLoading)
-        Platform().Beep(BEEP_EXCLAMATION);
     const char* pszText = bLoading ? (bNotFound ? MSG_LOAD_NOT_FOUND : MSG_LOAD_ERROR)
                                    : (bNotFound ? MSG_SAVE_NOT_FOUND : MSG_SAVE_ERROR);
-    Platform().MessageBox(nullptr, pszText, result.bAtOpen ? BaseName(path) : FullPath(path), MSGICON_ERROR);
+    return CFailureBox{pszText, result.bAtOpen ? BaseName(path) : FullPath(path)};
+}
+
+[[noreturn]] void ReportAndExit(const CFileResult& result, const std::string& path, bool bLoading)
+{
+    if (bLoading)
+        Platform().Beep(BEEP_EXCLAMATION);
+    const CFailureBox box = FailureBox(result, path, bLoading);
+    Platform().MessageBox(nullptr, box.pszText, box.caption, MSGICON_ERROR);
     // Nothing else runs: no destructors, no write-back, no further clean-up.
     std::fflush(nullptr);
-    std::_Exit(bNotFound ? 1 : 2);
+    std::_Exit(result.error == FileError::NotFound ? 1 : 2);
 }
 
 } // namespace
@@ -56,29 +70,42 @@ void LoadSolutionFile(CBoard& board, const char* pszPath)
     if (result.error != FileError::None)
         ReportAndExit(result, path, true);
 
+    board.SetRecordsBuffer(std::move(data));
     std::lock_guard<std::mutex> lock(board.m_recordsLock);
     board.m_strSolutionFile = path;
-    board.m_hRecords.swap(data);
-    board.m_nRecordsLength = static_cast<uint32_t>(board.m_hRecords.size());
     board.m_bRecordsDirty = 0;
 }
 
-void WriteBackSolutionFile(CBoard& board)
+CFileResult WriteRecordsToFile(CBoard& board, const std::atomic<bool>* pCancel)
 {
-    std::lock_guard<std::mutex> lock(board.m_recordsLock);
-    if (!board.m_bRecordsDirty || board.m_strSolutionFile.empty())
-        return;
-    const std::string& path = board.m_strSolutionFile;
+    std::vector<CRecording> recordings;
+    uint64_t nRecordingCount = 0;
+    std::string path;
+    size_t nSpare = 0;
+    {
+        std::lock_guard<std::mutex> lock(board.m_recordsLock);
+        if (!board.m_bRecordsDirty || board.m_strSolutionFile.empty())
+            return CFileResult{};
+        try {
+            recordings = board.m_recordings;
+            path = board.m_strSolutionFile;
+        } catch (const std::bad_alloc&) {
+            return FileFailure(false, ENOMEM);
+        }
+        nRecordingCount = board.m_nRecordingCount;
+    }
+    for (const CRecording& r : recordings)
+        nSpare += 10 + 4 * r.entries.size(); // "M", 3 digits, CR LF, brackets, CR LF
 
-    // Under the lock, nobody else writes the file back: what is read now is
+    // Under the file's lock, nobody else writes it back: what is read now is
     // what this game replaces.
     CLockedFile file;
-    CFileResult result = file.Open(path);
+    CFileResult result = file.Open(path, LOCK_WAIT_MS, pCancel);
     std::vector<uint8_t> onDisk;
     if (result.error == FileError::None)
-        result = ReadOpenFile(file.Fd(), onDisk, RECORDS_MAX_LENGTH);
+        result = ReadOpenFile(file.Fd(), onDisk, RECORDS_MAX_LENGTH, nSpare);
     if (result.error != FileError::None)
-        ReportAndExit(result, path, false);
+        return result;
     // A game killed while writing back left its unfinished new file; under
     // the lock, no other game is writing one now.
     RemoveUnfinishedReplacements(file.Target());
@@ -86,19 +113,44 @@ void WriteBackSolutionFile(CBoard& board)
     // Another game may have recorded since this one read the file: this
     // run's recordings go onto what is there now, by the same policy, so no
     // record of either game is lost. Without another game this gives back
-    // the records buffer as it stands.
-    std::vector<uint8_t> merged = onDisk;
-    for (const CRecording& recording : board.m_recordings)
-        FileRecordIn(merged, merged.size(), recording);
+    // the records buffer as it stands. Recordings already in the file are
+    // dropped by the policy and change nothing.
+    bool bChanged = false;
+    for (const CRecording& recording : recordings)
+        bChanged = FileRecordIn(onDisk, onDisk.size(), recording) || bChanged;
 
     // Nothing new for the file (another game wrote the same or better):
     // it is left alone.
-    if (merged != onDisk) {
-        result = ReplaceFileContents(file.Target(), file.Status(), merged.data(), merged.size());
+    if (bChanged) {
+        result = ReplaceFileContents(file.Target(), file.Status(), onDisk.data(), onDisk.size());
         if (result.error != FileError::None)
-            ReportAndExit(result, path, false);
+            return result;
     }
-    // Written once: a second write-back of the same run finds nothing to do.
-    board.m_bRecordsDirty = 0;
-    board.m_recordings.clear();
+    std::lock_guard<std::mutex> lock(board.m_recordsLock);
+    // Written: clean again, unless a recording came in meanwhile, which the
+    // next write takes along with what is written already.
+    if (board.m_nRecordingCount == nRecordingCount) {
+        board.m_bRecordsDirty = 0;
+        board.m_recordings.clear();
+    }
+    return result;
+}
+
+void WriteBackSolutionFile(CBoard& board)
+{
+    const CFileResult result = WriteRecordsToFile(board);
+    if (result.error != FileError::None) {
+        std::string path;
+        {
+            std::lock_guard<std::mutex> lock(board.m_recordsLock);
+            path = board.m_strSolutionFile;
+        }
+        ReportAndExit(result, path, false);
+    }
+}
+
+void ReportWriteFailure(const CBoard& board, const CFileResult& result)
+{
+    const CFailureBox box = FailureBox(result, board.m_strSolutionFile, false);
+    Platform().PostMessageBox(box.pszText, box.caption, MSGICON_ERROR);
 }

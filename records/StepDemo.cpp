@@ -21,14 +21,15 @@ void CBoard::StepDemo()
 
     if (m_nDemoStep == 0) {
         m_demoList.clear();
+        m_demoList.shrink_to_fit(); // a long record's list goes with its demonstration
 
         // The command is only offered while the map has a record; without one
         // there is nothing to show, and the player's pushes stay as they are.
-        std::vector<CPushEntry> recorded;
-        if (!CopyCurrentRecordEntries(recorded))
+        // The entries go straight into the list: one copy of the record.
+        if (!CopyCurrentRecordEntries(m_demoList))
             return;
 
-        // Put every box back where the map started it. The entry that follows
+        // Put every box back where the map started it. The entry put first
         // moves nothing: this use only shows the start position, and the
         // recorded pushes come one per use after it.
         if (CanUndo()) {
@@ -36,10 +37,8 @@ void CBoard::StepDemo()
             }
             const auto kx = static_cast<int8_t>(m_nKeeperX);
             const auto ky = static_cast<int8_t>(m_nKeeperY);
-            m_demoList.push_back(std::make_unique<CPushEntry>(CPushEntry{kx, ky, kx, ky}));
+            m_demoList.insert(m_demoList.begin(), CPushEntry{kx, ky, kx, ky});
         }
-        for (const CPushEntry& e : recorded)
-            m_demoList.push_back(std::make_unique<CPushEntry>(e));
 
         // Only a damaged file holds a record without pushes: the demonstration
         // of nothing is over at once.
@@ -49,7 +48,7 @@ void CBoard::StepDemo()
         }
     }
 
-    const CPushEntry e = *m_demoList[static_cast<size_t>(m_nDemoStep)];
+    const CPushEntry e = m_demoList[static_cast<size_t>(m_nDemoStep)];
 
     if (m_nKeeperX != e.x0 || m_nKeeperY != e.y0) {
         // FindRoute refuses a start off the map; without a route the keeper
@@ -73,6 +72,7 @@ void CBoard::StepDemo()
     ++m_nDemoStep;
     if (static_cast<size_t>(m_nDemoStep) == m_demoList.size()) {
         m_demoList.clear();
+        m_demoList.shrink_to_fit();
         m_nDemoStep = 0;
         Platform().MessageBox(m_pView, MSG_DEMO_FINISHED, MSG_CAPTION_MESSAGE, MSGICON_INFORMATION);
     }

@@ -17,13 +17,15 @@ CFileResult FileFailure(bool bAtOpen, int nErrno)
 
 CFileResult CloseAfter(int fd, CFileResult result)
 {
-    const int nCloseErrno = close(fd) != 0 ? errno : 0;
+    // EINTR is no failure: Linux has closed the file by then, and whatever
+    // was written is as safe as the calls before the close made it.
+    const int nCloseErrno = close(fd) != 0 && errno != EINTR ? errno : 0;
     if (result.error == FileError::None && nCloseErrno != 0)
         return FileFailure(false, nCloseErrno);
     return result;
 }
 
-CFileResult ReadOpenFile(int fd, std::vector<uint8_t>& out, size_t nMaxLength)
+CFileResult ReadOpenFile(int fd, std::vector<uint8_t>& out, size_t nMaxLength, size_t nSpare)
 {
     out.clear();
     struct stat st {};
@@ -39,6 +41,7 @@ CFileResult ReadOpenFile(int fd, std::vector<uint8_t>& out, size_t nMaxLength)
 
     std::vector<uint8_t> data;
     try {
+        data.reserve(nLength + nSpare);
         data.resize(nLength); // zero-filled
     } catch (const std::bad_alloc&) {
         return FileFailure(false, ENOMEM);
@@ -62,7 +65,9 @@ CFileResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, si
 {
     out.clear();
     // O_NONBLOCK: a FIFO under the file's name must not hang the start.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    int fd;
+    while ((fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) < 0 && errno == EINTR) {
+    }
     if (fd < 0)
         return FileFailure(true, errno);
     std::vector<uint8_t> data;

@@ -15,8 +15,11 @@
 // a partly read file is used.
 CFileResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t nMaxLength);
 
-// The same for a file that is open already, from its first byte.
-CFileResult ReadOpenFile(int fd, std::vector<uint8_t>& out, size_t nMaxLength);
+// The same for a file that is open already, from its first byte, with room
+// for nSpare more bytes taken at once (what is to be added to it), so that
+// adding them moves nothing.
+CFileResult ReadOpenFile(int fd, std::vector<uint8_t>& out, size_t nMaxLength, size_t nSpare = 0);
 
-// Closes fd; a failure there counts like any other after the open.
+// Closes fd; a failure there counts like any other after the open, but an
+// interrupted close is none.
 CFileResult CloseAfter(int fd, CFileResult result);

@@ -27,23 +27,36 @@ QString CQtPlatform::MessageText(const std::string& text)
     return s;
 }
 
-void CQtPlatform::MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon)
+namespace {
+
+std::function<void()> BoxShower(QWidget* pOwnerWidget, const std::string& text, const std::string& caption,
+                                MsgIcon icon)
 {
     QMessageBox::Icon qicon = QMessageBox::Information;
     if (icon == MSGICON_EXCLAMATION)
         qicon = QMessageBox::Warning;
     else if (icon == MSGICON_ERROR)
         qicon = QMessageBox::Critical;
-    const QString qtext = MessageText(text);
+    const QString qtext = CQtPlatform::MessageText(text);
     const QString qcaption = QString::fromStdString(caption);
-    QPointer<QWidget> pOwner = OwnerWidget(owner);
-    RunOnUiThread(
-        [=] {
-            QMessageBox box(qicon, qcaption, qtext, QMessageBox::Ok, pOwner.data());
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-        },
-        true);
+    QPointer<QWidget> pOwner = pOwnerWidget;
+    return [=] {
+        QMessageBox box(qicon, qcaption, qtext, QMessageBox::Ok, pOwner.data());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+}
+
+} // namespace
+
+void CQtPlatform::MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon)
+{
+    RunOnUiThread(BoxShower(OwnerWidget(owner), text, caption, icon), true);
+}
+
+void CQtPlatform::PostMessageBox(const std::string& text, const std::string& caption, MsgIcon icon)
+{
+    QueueOnUiThread(BoxShower(nullptr, text, caption, icon));
 }
 
 void CQtPlatform::Beep(BeepTone tone)

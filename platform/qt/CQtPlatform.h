@@ -16,6 +16,9 @@ public:
     // board view, a dialog), by no window when owner is null. CR LF and LF
     // both break the line.
     void MessageBox(IWindow* owner, const std::string& text, const std::string& caption, MsgIcon icon) override;
+    // The same box queued to the user-interface thread's event loop; the
+    // caller goes on at once.
+    void PostMessageBox(const std::string& text, const std::string& caption, MsgIcon icon) override;
     // Safe from any thread, and heard at once: the sound is handed straight to
     // the sound's own thread, not queued behind the user-interface thread.
     void Beep(BeepTone tone) override;

@@ -131,18 +131,19 @@ TEST_F(RecordsTest, AfterAnUnclosedRecordTheAppendedOneIsFoundFromThenOn)
     ExpectRecord(static_cast<int32_t>(cut.size()), 4, false);
 }
 
-TEST_F(RecordsTest, WithTwoRecordsForOneMapTheFirstIsReplacedAndTheSecondTakesItsPlace)
+TEST_F(RecordsTest, WithTwoRecordsForOneMapTheFirstIsReplacedAndTheSecondCannotHideTheNewOne)
 {
-    const CBytes second = RecordBytes(7, false, 6, 3);
-    SetBuffer(Concat({RecordBytes(7, false, 10), second}));
+    // Cutting the first out would leave the second, never found so far, in
+    // front of the new record: it would hide it. The never-found copy goes.
+    const CBytes other = RecordBytes(12, true, 2);
+    SetBuffer(Concat({RecordBytes(7, false, 10), other, RecordBytes(7, false, 6, 3)}));
     Load(7);
     const auto list = SomeEntries(8, 5);
     CompleteAsPlayer(list);
-    EXPECT_EQ(Buffer(), Concat({second, RecordBytes(7, false, list)}));
-    // The refresh describes the record that is now first for the map.
-    ExpectRecord(0, 6, false);
-    CompleteAsPlayer(SomeEntries(7)); // not shorter than that one: dropped
-    EXPECT_EQ(Buffer(), Concat({second, RecordBytes(7, false, list)}));
+    EXPECT_EQ(Buffer(), Concat({other, RecordBytes(7, false, list)}));
+    ExpectRecord(static_cast<int32_t>(other.size()), 8, false);
+    CompleteAsPlayer(SomeEntries(8)); // not shorter than the new one: dropped
+    EXPECT_EQ(Buffer(), Concat({other, RecordBytes(7, false, list)}));
 }
 
 TEST_F(RecordsTest, RandomBytesNeverLeadOutsideTheBuffer)
@@ -169,7 +170,6 @@ TEST_F(RecordsTest, RandomBytesNeverLeadOutsideTheBuffer)
             CompleteAsPlayer(SomeEntries(n));
         else
             RecordAsSolver(SomeEntries(n));
-        EXPECT_EQ(m_board.m_nRecordsLength, m_board.m_hRecords.size());
         if (m_board.m_bRecordsDirty) {
             EXPECT_EQ(m_board.m_bNoRecord, 0);
             EXPECT_EQ(CurrentEntries().size(), m_board.m_nRecordPushes);
@@ -198,4 +198,56 @@ TEST_F(RecordsTest, AVeryLargeBufferIsScannedInOnePass)
     ExpectRecord(static_cast<int32_t>(at), 2, false);
     EXPECT_EQ(Load(8), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)); // generous: sanitizer builds
+}
+
+TEST_F(RecordsTest, CuttingARecordOutNeverJoinsTheBytesAroundItIntoAnother)
+{
+    // In each buffer the bytes in front of map 12's record and behind it are
+    // the two halves of a record cut apart by it; taking it out for the new
+    // one must not put them together. The damaged halves go, every record
+    // that was found stays, and map 12 finds the record just made.
+    const CBytes map3 = RecordBytes(3, false, 2, 9);
+    const CBytes map12 = RecordBytes(12, false, 10, 4);
+    struct CJoinCase {
+        const char* name;
+        CBytes before, after; // around map 12's record
+        bool solver;          // the new list's kind
+    };
+    const CJoinCase cases[] = {
+        {"a final record for map 7 would be made up", Concat({map3, Text("M7\r\n["), Repeat(3, 8)}), Text("]\r\n"),
+         true},
+        {"a shorter record for map 12 would hide the new one", Concat({map3, Text("M12\r\n{"), Repeat(3, 4)}),
+         Text("}\r\n"), false},
+        {"a number cut in two would make map 7 from M and 7", Concat({map3, Text("M")}),
+         Concat({Text("7\r\n{"), Repeat(3, 4), Text("}\r\n")}), true},
+    };
+    for (const CJoinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBuffer(Concat({c.before, map12, c.after}));
+        ASSERT_EQ(Load(7), 0);
+        ASSERT_EQ(Load(12), 1);
+        ASSERT_EQ(m_board.m_nRecordPushes, 10u);
+        const auto list = SomeEntries(3, 6);
+        if (c.solver)
+            RecordAsSolver(list);
+        else
+            CompleteAsPlayer(list);
+        EXPECT_EQ(Buffer(), Concat({map3, RecordBytes(12, c.solver, list)}));
+        ExpectRecord(static_cast<int32_t>(map3.size()), 3, c.solver);
+        EXPECT_EQ(CurrentEntries(), AsInts(list));
+        EXPECT_EQ(Load(7), 0) << "no record for map 7 may appear";
+        EXPECT_EQ(Load(3), 1);
+    }
+}
+
+TEST_F(RecordsTest, CuttingARecordOutOfHarmlessDamageLeavesTheDamageAsItWas)
+{
+    // Stray bytes that cannot join anything stay where they are.
+    const CBytes junk = Text("xyz\r\n");
+    const CBytes map12 = RecordBytes(12, false, 10, 4);
+    SetBuffer(Concat({junk, map12, junk}));
+    Load(12);
+    const auto list = SomeEntries(3, 6);
+    RecordAsSolver(list);
+    EXPECT_EQ(Buffer(), Concat({junk, junk, RecordBytes(12, true, list)}));
 }

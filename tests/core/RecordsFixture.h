@@ -17,15 +17,10 @@ protected:
 
     void SetBuffer(const CBytes& bytes)
     {
-        m_board.m_hRecords = bytes;
-        m_board.m_nRecordsLength = static_cast<uint32_t>(bytes.size());
+        m_board.SetRecordsBuffer(bytes);
         m_board.m_bRecordsDirty = 0;
     }
-    CBytes Buffer() const
-    {
-        EXPECT_EQ(m_board.m_nRecordsLength, m_board.m_hRecords.size());
-        return m_board.m_hRecords;
-    }
+    CBytes Buffer() const { return m_board.m_hRecords; }
     // Makes nMap the current map and looks its record up, as a load does.
     uint8_t Load(int nMap)
     {

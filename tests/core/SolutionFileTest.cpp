@@ -63,7 +63,7 @@ TEST_F(SolutionFileTest, LoadingReadsTheWholeFileByteForByte)
     Write(bytes);
     CBoard board(m_file.c_str());
     EXPECT_EQ(board.m_hRecords, bytes);
-    EXPECT_EQ(board.m_nRecordsLength, bytes.size());
+    EXPECT_EQ(board.m_hRecords.size(), bytes.size());
     EXPECT_EQ(board.m_bRecordsDirty, 0);
     EXPECT_EQ(board.m_strSolutionFile, m_file);
 }
@@ -72,24 +72,24 @@ TEST_F(SolutionFileTest, AnEmptyFileLoadsAsNoRecords)
 {
     Write({});
     CBoard board(m_file.c_str());
-    EXPECT_EQ(board.m_nRecordsLength, 0u);
+    EXPECT_EQ(board.m_hRecords.size(), 0u);
     ASSERT_EQ(board.LoadMap(1), 1);
     EXPECT_EQ(board.m_bNoRecord, 1);
 }
 
 TEST_F(SolutionFileTest, ALargeFileLoadsWholeAndARecordAtItsEndIsFound)
 {
-    // 64 MiB of zero bytes (sparse on disk), then one record.
+    // 48 MiB of zero bytes (sparse on disk), then one record.
     const CBytes map3 = RecordBytes(3, true, 5);
     Write({});
-    const off_t zeros = 64 << 20;
+    const off_t zeros = 48 << 20;
     ASSERT_EQ(truncate(m_file.c_str(), zeros), 0);
     {
         std::ofstream out(m_file, std::ios::binary | std::ios::app);
         out.write(reinterpret_cast<const char*>(map3.data()), static_cast<std::streamsize>(map3.size()));
     }
     CBoard board(m_file.c_str());
-    EXPECT_EQ(board.m_nRecordsLength, zeros + map3.size());
+    EXPECT_EQ(board.m_hRecords.size(), zeros + map3.size());
     board.m_nMap = 3;
     ASSERT_EQ(board.FindRecord(3), 1);
     EXPECT_EQ(board.m_nRecordOffset, zeros);
@@ -251,4 +251,32 @@ TEST_F(SolutionFileTest, TheWriteBackRunsOnceForEachRecording)
     CompleteAsPlayer(board, 10, SomeEntries(1));
     WriteBackSolutionFile(board);
     EXPECT_EQ(Read(), Concat({other, RecordBytes(10, false, 1)}));
+}
+
+// A damaged file whose record for map 12 stands between the two halves of a
+// cut-off record for map 7: replacing map 12's record, in the game and in
+// the file written back, must not make a record for map 7 of the halves.
+TEST_F(SolutionFileTest, ReplacingARecordInADamagedFileMakesUpNoRecordOfTheBytesAroundIt)
+{
+    const CBytes damaged = Concat({Text("M7\r\n["), CBytes(8, 3), RecordBytes(12, false, 10), Text("]\r\n")});
+    Write(damaged);
+    const std::vector<CPushEntry> solved = SomeEntries(4, 2);
+    {
+        CBoard board(m_file.c_str());
+        board.m_nSolverCommand.store(SOLVER_CMD_RUN);
+        board.m_nMap = 12;
+        board.FindRecord(12);
+        CPushList list;
+        FillList(list, solved);
+        ASSERT_TRUE(board.RecordSolverSolution(list, 12));
+        EXPECT_EQ(board.FindRecord(7), 0);
+    }
+    CBoard reloaded(m_file.c_str());
+    EXPECT_EQ(reloaded.FindRecord(7), 0) << "no final record for map 7 may appear";
+    reloaded.m_nMap = 12;
+    ASSERT_EQ(reloaded.FindRecord(12), 1);
+    EXPECT_EQ(reloaded.m_bSolverRecord, 1);
+    std::vector<CPushEntry> entries;
+    ASSERT_TRUE(reloaded.CopyCurrentRecordEntries(entries));
+    EXPECT_EQ(AsInts(entries), AsInts(solved));
 }

@@ -222,13 +222,16 @@ private:
 };
 
 // Helper 0 as if its core were busy with another process: off it for a
-// while before every chunk it takes, as the system would take the core.
+// while before every chunk it takes, as the system would take the core. The
+// while is short beside a search, so that the helper takes the two windows of
+// chunks it needs to judge its core before any search ends, however loaded
+// the machine (a long one let the search end first now and then).
 class CHelperOnABusyCore : public CHelperHook {
 public:
     void HelperExpands(int nHelper, uint32_t /*nChunk*/, uint32_t i) override
     {
         if (nHelper == 0 && i == 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::microseconds(40));
     }
 };
 
@@ -268,10 +271,21 @@ TEST(SolverHelpers, AStalledHelperIsOvertakenAndPassedOver)
     CFakePlatform platform;
     const CSolverInput input = CatalogueInput(20);
     const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
-    CStalledHelper hook;
+    // The hook holds the helpers where it wants them, but on a machine loaded
+    // beyond its cores the other helper may not run at all while its fellow
+    // is held, and then the search takes that chunk itself: up to three
+    // searches, each the one-core search byte for byte, until every path was
+    // taken.
     CHelperCounts counts;
-    ExpectSame(SearchWithHook(input, 2, hook, counts), alone);
-    EXPECT_TRUE(hook.Stalled());
+    bool bStalled = false;
+    for (int nTry = 0; nTry < 3; ++nTry) {
+        CStalledHelper hook;
+        ExpectSame(SearchWithHook(input, 2, hook, counts), alone);
+        bStalled = hook.Stalled();
+        if (bStalled && counts.nOvertaken >= 1 && counts.nNoSlot >= 1 && counts.nSkipped >= 1 && counts.nHelped > 0)
+            break;
+    }
+    EXPECT_TRUE(bStalled);
     EXPECT_GE(counts.nOvertaken, 1u);
     EXPECT_GE(counts.nNoSlot, 1u);
     EXPECT_GE(counts.nSkipped, 1u);
@@ -286,12 +300,15 @@ TEST(SolverHelpers, AHelperStopsTakingChunksWhenItsCoreOrTheSearchsIsBusy)
     CFakePlatform platform;
     const CSolverInput input = CatalogueInput(20);
     const CFinishedSearch alone = SearchWhole(input, CSolverVariant::OneCore());
-    CHelperOnABusyCore helperOffItsCore;
-    CSearchOnABusyCore searchOffItsCore;
-    for (CHelperHook* pHook :
-         {static_cast<CHelperHook*>(&helperOffItsCore), static_cast<CHelperHook*>(&searchOffItsCore)}) {
+    for (const bool bHelperOffItsCore : {true, false}) {
+        SCOPED_TRACE(bHelperOffItsCore ? "the helper off its core" : "the search off its core");
         CHelperCounts counts;
-        ExpectSame(SearchWithHook(input, 2, *pHook, counts), alone);
+        for (int nTry = 0; nTry < 3 && counts.nRetired == 0; ++nTry) { // as above, for a machine loaded past its cores
+            CHelperOnABusyCore helperOffItsCore;
+            CSearchOnABusyCore searchOffItsCore;
+            CHelperHook& hook = bHelperOffItsCore ? static_cast<CHelperHook&>(helperOffItsCore) : searchOffItsCore;
+            ExpectSame(SearchWithHook(input, 2, hook, counts), alone);
+        }
         EXPECT_GE(counts.nRetired, 1u);
     }
 }

@@ -65,7 +65,7 @@ protected:
     std::string Records()
     {
         std::lock_guard<std::mutex> lock(m_board.m_recordsLock);
-        return std::string(m_board.m_hRecords.begin(), m_board.m_hRecords.end()).substr(0, m_board.m_nRecordsLength);
+        return std::string(m_board.m_hRecords.begin(), m_board.m_hRecords.end());
     }
 
     static std::string SolverRecordStart(int nMap) { return records_test::RecordHead(nMap) + "["; }

@@ -43,11 +43,7 @@ void SetRecord(CBoard& board, const std::vector<CPushEntry>& pushes, bool bSolve
     const std::string mine = records_test::RecordHead(board.m_nMap) + (bSolver ? "[" : "{") + Entries(pushes) +
                              (bSolver ? "]" : "}") + "\r\n";
     const std::string all = other + mine;
-    {
-        std::lock_guard<std::mutex> lock(board.m_recordsLock);
-        board.m_hRecords.assign(all.begin(), all.end());
-        board.m_nRecordsLength = static_cast<uint32_t>(all.size());
-    }
+    board.SetRecordsBuffer(std::vector<uint8_t>(all.begin(), all.end()));
     ASSERT_EQ(board.FindRecord(board.m_nMap), 1);
     ASSERT_EQ(board.m_nRecordOffset, static_cast<int32_t>(other.size()));
     ASSERT_EQ(board.m_bSolverRecord, bSolver ? 1 : 0);
@@ -124,9 +120,9 @@ TEST_F(StepDemoTest, FirstUseTakesBackThePlayersPushesThenOneRecordedPushPerUse)
     EXPECT_TRUE(m_board.m_pushHistory.empty());
     EXPECT_EQ(m_board.m_nDemoStep, 1);
     ASSERT_EQ(m_board.m_demoList.size(), 4u);
-    EXPECT_EQ(Bytes(*m_board.m_demoList[0]), (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_EQ(Bytes(m_board.m_demoList[0]), (std::vector<int>{2, 2, 2, 2}));
     for (size_t i = 0; i < kLaneRecord.size(); ++i)
-        EXPECT_EQ(Bytes(*m_board.m_demoList[i + 1]), Bytes(kLaneRecord[i]));
+        EXPECT_EQ(Bytes(m_board.m_demoList[i + 1]), Bytes(kLaneRecord[i]));
     EXPECT_EQ(TakeSleeps(), (std::vector<int>{50, 50}));
     EXPECT_TRUE(m_platform.m_messages.empty());
 

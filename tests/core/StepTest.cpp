@@ -45,13 +45,12 @@ std::string ObjectLayer(const CBoard& board)
 // The records buffer as filed so far.
 CBytes RecordsOf(const CBoard& board)
 {
-    return CBytes(board.m_hRecords.begin(), board.m_hRecords.begin() + board.m_nRecordsLength);
+    return CBytes(board.m_hRecords.begin(), board.m_hRecords.end());
 }
 
 void ClearRecords(CBoard& board)
 {
-    board.m_hRecords.clear();
-    board.m_nRecordsLength = 0;
+    board.SetRecordsBuffer({});
     board.m_bRecordsDirty = 0;
 }
 

@@ -144,7 +144,9 @@ std::optional<CModel> ParseStrict(const CBytes& b)
             return std::nullopt;
         int nMap = 0;
         size_t nDigits = 0;
-        for (; p < b.size() && b[p] >= '0' && b[p] <= '9' && nDigits < 4; ++p, ++nDigits)
+        // As the game reads them: at most 3 characters before the CR, so a
+        // fourth digit ("M0134") makes no record.
+        for (; p < b.size() && b[p] >= '0' && b[p] <= '9' && nDigits < RECORD_NUMBER_MAX_CHARS; ++p, ++nDigits)
             nMap = nMap * 10 + (b[p] - '0');
         if (nDigits == 0 || p + 3 > b.size() || b[p] != 13 || b[p + 1] != 10)
             return std::nullopt;
@@ -216,13 +218,51 @@ std::vector<CPushEntry> Entries(const CPushList& list)
 
 void CheckConsistent(CBoard& board)
 {
-    Check(board.m_nRecordsLength == board.m_hRecords.size(), "length differs from the buffer");
     std::vector<CPushEntry> entries;
     if (board.CopyCurrentRecordEntries(entries)) {
         Check(board.m_bNoRecord == 0, "entries copied without a record");
         Check(entries.size() <= board.m_nRecordPushes, "more entries than the record holds");
         Check(entries.size() * 4 < board.m_hRecords.size() + 1, "entries beyond the buffer");
     }
+}
+
+// Every map's record in bytes as the lookup finds it: the bytes from its "M"
+// to its closing bracket, empty for none. Checks on the way that the index
+// the board keeps agrees with a scan for each map.
+std::vector<CBytes> FoundRecords(const CBytes& buffer)
+{
+    CRecordIndex index;
+    IndexRecordsIn(buffer.data(), buffer.size(), index);
+    std::vector<CBytes> found(MAP_COUNT + 1);
+    for (int nMap = 1; nMap <= MAP_COUNT; ++nMap) {
+        const CRecordSpot spot = FindRecordIn(buffer.data(), buffer.size(), nMap);
+        const CRecordSpot& indexed = index[static_cast<size_t>(nMap)];
+        Check(spot.bFound == indexed.bFound &&
+                  (!spot.bFound ||
+                   (spot.nOffset == indexed.nOffset && spot.nClose == indexed.nClose && spot.nEnd == indexed.nEnd)),
+              "the index and the scan disagree");
+        if (spot.bFound)
+            found[static_cast<size_t>(nMap)].assign(buffer.begin() + static_cast<ptrdiff_t>(spot.nOffset),
+                                                    buffer.begin() + static_cast<ptrdiff_t>(spot.nClose) + 1);
+    }
+    return found;
+}
+
+// A recording, in any buffer however damaged, changes what the lookup finds
+// for its own map only, and there finds just the record made: none is made
+// up out of the bytes around the one cut out, and none hides it.
+void CheckOnlyTheRecordedMapChanged(const CBytes& before, const CBytes& after, int nMap, bool bSolver,
+                                    const std::vector<CPushEntry>& entries)
+{
+    const std::vector<CBytes> was = FoundRecords(before);
+    const std::vector<CBytes> now = FoundRecords(after);
+    for (int m = 1; m <= MAP_COUNT; ++m)
+        if (m != nMap)
+            Check(was[static_cast<size_t>(m)] == now[static_cast<size_t>(m)],
+                  "a recording changed another map's record");
+    CBytes made = RecordBytes(nMap, CModelRecord{bSolver, entries});
+    made.resize(made.size() - 2); // up to its closing bracket
+    Check(now[static_cast<size_t>(nMap)] == made, "the record made is not the one found");
 }
 
 void SwitchMap(CBoard& board, int nMap)
@@ -284,8 +324,10 @@ void Play(CBoard& board, int nMap, uint8_t ops, uint8_t lengths, CModel* pModel,
         CheckConsistent(board);
         if (!bMayChange)
             Check(board.m_hRecords == before, "a dropped list changed the buffer");
-        else if (board.m_hRecords != before)
+        else if (board.m_hRecords != before) {
             Check(board.m_bRecordsDirty == 1 && board.m_bNoRecord == 0, "a recording left no record behind");
+            CheckOnlyTheRecordedMapChanged(before, board.m_hRecords, nMap, offered->first, offered->second);
+        }
         if (offered && pModel) {
             const bool bTaken = Offer(*pModel, nMap, offered->first, offered->second);
             Check(bTaken == (board.m_hRecords != before), "the game and the policy disagree on a list");

@@ -26,7 +26,12 @@ window=$(timeout 30 xdotool search --sync --name '^Voskel Dorrin - Map 1/134$' |
 
 # The launcher runs the game in place of itself (same process) in the data folder.
 [ -f "$dir/voskel.sol" ] || fail "$dir/voskel.sol was not created"
-[ ! -s "$dir/voskel.sol" ] || fail "$dir/voskel.sol is not empty"
+# Created empty; the solver's record of map 1 may have reached it already,
+# since records are written as they are made, but nothing else.
+if [ -s "$dir/voskel.sol" ]; then
+    [ "$(head -c 5 "$dir/voskel.sol" | od -An -c | tr -s ' ')" = " M 1 \r \n [" ] ||
+        fail "$dir/voskel.sol holds more than the first map's solver record"
+fi
 [ "$(readlink "/proc/$pid/cwd")" = "$dir" ] || fail "the game does not run in $dir"
 
 if [ -n "$wm_class" ] && command -v xprop >/dev/null 2>&1; then

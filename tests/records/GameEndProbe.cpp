@@ -11,18 +11,28 @@
 //   display-lost              exit(1) from inside the event loop, as Qt does
 //                             when its display connection breaks
 //   display-lost-file-gone    the same after voskel.sol was deleted
+//   wayland-lost              Qt's warning that the Wayland connection broke,
+//                             then _exit(1), as Qt's Wayland plugin does
+//   stderr-closed             SIGTERM with the standard error stream a pipe
+//                             nobody reads, after a warning was written to it
+//   ending                    SIGTERM; then, once the game's end handling is
+//                             gone and the last write-back is about to run,
+//                             prints "ending" (the test may signal it there)
 //   logout                    the session manager's request to save, then the
 //                             process killed, as a session may do
 //
-// Works on "voskel.sol" in <folder>. Prints "loop-ended|<code>" when the
-// event loop returns and "done" when the board is gone; returns the loop's code.
+// Works on "voskel.sol" in <folder>, writing each record at once as the game
+// does. Prints "loop-ended|<code>" when the event loop returns and "done"
+// when the board is gone; returns the loop's code.
 
 #include "app/GameEnd.h"
 #include "board/CBoard.h"
+#include "records/RecordsWriter.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <csignal>
 #include <cstdio>
@@ -52,7 +62,7 @@ void RecordMap5(CBoard& board)
 
 int SignalNamed(const std::string& name)
 {
-    if (name == "SIGTERM" || name == "dialog")
+    if (name == "SIGTERM" || name == "dialog" || name == "ending" || name == "stderr-closed")
         return SIGTERM;
     if (name == "SIGHUP")
         return SIGHUP;
@@ -73,15 +83,17 @@ int main(int argc, char** argv)
     // As started from a terminal, whatever the test runner ignores.
     for (int nSignal : {SIGTERM, SIGHUP, SIGINT})
         signal(nSignal, how == "nohup" && nSignal == SIGHUP ? SIG_IGN : SIG_DFL);
+    IgnoreBrokenPipes(); // as the game's first line does
     QApplication app(argc, argv);
     int nCode = -1;
     {
         CBoard board("voskel.sol");
-        CGameEnd gameEnd(board);
+        CRecordsWriter writer(board);
+        auto pGameEnd = std::make_unique<CGameEnd>(board);
         RecordMap5(board);
 
         if (how == "logout") {
-            gameEnd.OnCommitData();
+            pGameEnd->OnCommitData();
             Print("committed");
             raise(SIGKILL);
         }
@@ -89,6 +101,14 @@ int main(int argc, char** argv)
             unlink("voskel.sol");
         if (how.rfind("display-lost", 0) == 0)
             QTimer::singleShot(0, [] { std::exit(1); });
+        if (how == "wayland-lost") {
+            QTimer::singleShot(0, [] {
+                qWarning("The Wayland connection broke. Did the Wayland compositor die?");
+                _exit(1);
+            });
+        }
+        if (how == "stderr-closed")
+            qWarning("A warning nobody reads");
         if (how == "dialog") {
             QTimer::singleShot(0, [] {
                 QTimer::singleShot(20, [] { raise(SIGTERM); });
@@ -106,6 +126,9 @@ int main(int argc, char** argv)
         }
         nCode = QApplication::exec();
         Print("loop-ended|" + std::to_string(nCode));
+        pGameEnd.reset();
+        if (how == "ending")
+            Print("ending");
     }
     Print("done");
     return nCode;

@@ -2,6 +2,8 @@
 // Runs the records probe (or the game) as a child process and collects what
 // it prints, line by line, and how it ended.
 
+#include "board/BoardTypes.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -21,8 +23,11 @@ struct CProbeRun {
 
 class CProbeProcess {
 public:
-    // Starts program with args; env holds NAME=value pairs set in the child only.
-    CProbeProcess(const std::string& program, const std::vector<std::string>& args, const CProbeEnv& env = {})
+    // Starts program with args; env holds NAME=value pairs set in the child
+    // only. bStderrUnread: the child's standard error stream is a pipe that
+    // nobody reads any more, so that a write to it raises SIGPIPE.
+    CProbeProcess(const std::string& program, const std::vector<std::string>& args, const CProbeEnv& env = {},
+                  bool bStderrUnread = false)
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -32,6 +37,12 @@ public:
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
+            int err[2];
+            if (bStderrUnread && pipe(err) == 0) {
+                dup2(err[1], STDERR_FILENO);
+                close(err[0]);
+                close(err[1]);
+            }
             for (const auto& [name, value] : env)
                 setenv(name.c_str(), value.c_str(), 1);
             std::vector<char*> argv;
@@ -132,6 +143,15 @@ inline CProbeEnv FaultEnv(const CProbeEnv& faults)
     env.emplace_back("ASAN_OPTIONS",
                      std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0");
     return env;
+}
+
+// The pushes the records probe records for "player:<map>:<n>" and "solver:<map>:<n>".
+inline std::vector<CPushEntry> ProbeEntries(int n)
+{
+    std::vector<CPushEntry> entries;
+    for (int i = 0; i < n; ++i)
+        entries.push_back(CPushEntry{int8_t(i % 20), int8_t(i % 16), int8_t((i + 1) % 20), int8_t(i % 16)});
+    return entries;
 }
 
 // Runs the records probe to its end.

@@ -18,13 +18,28 @@
 //                      has been opened for writing and closed again (the
 //                      test's way to hold several probes and let them go at
 //                      the same moment)
+//   writer             from here on each record is written at once, as in
+//                      the game (a records writer)
+//   idle               waits until the writer has had every record so far,
+//                      then prints "idle"
+//   kill               ends the process with SIGKILL, there and then
+//   pause:<ms>         sleeps ms milliseconds (a write of the writer's is
+//                      then under way)
+//   link:<target>      puts a symbolic link to target in voskel.sol's place
+//   dir                puts a folder in voskel.sol's place (the file is kept
+//                      aside); "file" puts the file back
+//   demo:<map>         loads map and uses One Step Solution once
+//   rss                prints "rss|<resident KiB>|<peak KiB>|<sanitized 0/1>",
+//                      and "peak|<peak KiB>" once the write-back is over
 // --as-nobody: when run as root, becomes the user "nobody" first, so that file
 // permissions apply; exits 77 with a "skip|<reason>" line when that fails.
 
 #include "board/CBoard.h"
 #include "core/RecordsTestHelpers.h"
 #include "fakes/RecordingPlatform.h"
+#include "records/RecordsWriter.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +48,8 @@
 #include <memory>
 #include <pwd.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -115,6 +132,42 @@ void Record(CBoard& board, int nMap, int n, bool bSolver)
     }
 }
 
+long PeakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long ResidentKiB()
+{
+    long nPages = 0, nResident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &nPages, &nResident) != 2)
+            nResident = 0;
+        std::fclose(f);
+    }
+    return nResident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int SANITIZED = 1;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr int SANITIZED = 1;
+#else
+constexpr int SANITIZED = 0;
+#endif
+#else
+constexpr int SANITIZED = 0;
+#endif
+
+void Print(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,12 +189,41 @@ int main(int argc, char** argv)
     CPrintingPlatform platform;
     SetPlatform(&platform);
     auto pBoard = std::make_unique<CBoard>("voskel.sol");
-    std::printf("loaded|%u\n", pBoard->m_nRecordsLength);
+    std::printf("loaded|%zu\n", pBoard->m_hRecords.size());
     std::fflush(stdout);
 
+    std::unique_ptr<CRecordsWriter> pWriter;
+    bool bReportPeak = false;
     for (; arg < argc; ++arg) {
         int nMap = 0, n = 0;
-        if (std::sscanf(argv[arg], "player:%d:%d", &nMap, &n) == 2) {
+        const std::string action = argv[arg];
+        if (action == "writer") {
+            pWriter = std::make_unique<CRecordsWriter>(*pBoard);
+        } else if (action == "idle") {
+            if (pWriter)
+                pWriter->WaitUntilIdle();
+            Print("idle");
+        } else if (action == "kill") {
+            raise(SIGKILL);
+        } else if (std::sscanf(argv[arg], "pause:%d", &n) == 1) {
+            usleep(static_cast<useconds_t>(n) * 1000);
+        } else if (action.rfind("link:", 0) == 0) {
+            if (unlink("voskel.sol") != 0 || symlink(action.c_str() + 5, "voskel.sol") != 0)
+                std::perror("link");
+        } else if (action == "dir") {
+            if (rename("voskel.sol", "voskel.sol.aside") != 0 || mkdir("voskel.sol", 0700) != 0)
+                std::perror("dir");
+        } else if (action == "file") {
+            if (rmdir("voskel.sol") != 0 || rename("voskel.sol.aside", "voskel.sol") != 0)
+                std::perror("file");
+        } else if (std::sscanf(argv[arg], "demo:%d", &nMap) == 1) {
+            pBoard->LoadMap(nMap);
+            pBoard->StepDemo();
+        } else if (action == "rss") {
+            Print("rss|" + std::to_string(ResidentKiB()) + "|" + std::to_string(PeakKiB()) + "|" +
+                  std::to_string(SANITIZED));
+            bReportPeak = true;
+        } else if (std::sscanf(argv[arg], "player:%d:%d", &nMap, &n) == 2) {
             Record(*pBoard, nMap, n, false);
         } else if (std::sscanf(argv[arg], "solver:%d:%d", &nMap, &n) == 2) {
             Record(*pBoard, nMap, n, true);
@@ -163,7 +245,10 @@ int main(int argc, char** argv)
         }
     }
 
-    pBoard.reset(); // the write-back
+    pWriter.reset(); // stops writing at once; the board's last pass follows
+    pBoard.reset();  // the write-back
+    if (bReportPeak)
+        Print("peak|" + std::to_string(PeakKiB()));
     std::printf("done\n");
     std::fflush(stdout);
     SetPlatform(nullptr);

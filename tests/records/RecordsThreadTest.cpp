@@ -7,6 +7,7 @@
 #include "WholeRecords.h"
 
 #include "board/CBoard.h"
+#include "records/RecordsWriter.h"
 #include "records/SolutionFile.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,6 @@ TEST(RecordsThreadTest, SolverAndPlayerRecordingAtOnceKeepOneWholeRecordPerMap)
 
     std::map<int, int> perMap;
     ASSERT_TRUE(ParseWholeRecords(board.m_hRecords, perMap));
-    EXPECT_EQ(board.m_nRecordsLength, board.m_hRecords.size());
     EXPECT_GT(nFiled.load(), 0);
     for (const auto& [map, count] : perMap)
         EXPECT_EQ(count, 1) << "map " << map;
@@ -115,4 +115,53 @@ TEST(RecordsThreadTest, TheWriteBackNeverCatchesARecordingHalfWay)
     }
     bDone.store(true);
     recorder.join();
+}
+
+// The writer writes at once while the player's completions and the solver's
+// lists come from two threads: each write is whole, and once the writer has
+// caught up the file holds exactly what the buffer holds.
+TEST(RecordsThreadTest, TheWriterKeepsUpWithRecordingsFromTwoThreads)
+{
+    CTempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    const std::string file = dir.Path("voskel.sol");
+    ASSERT_TRUE(WriteBytes(file, {}));
+    CBoard board(file.c_str());
+    board.m_nSolverCommand.store(SOLVER_CMD_RUN);
+    CRecordsWriter writer(board);
+    std::atomic<bool> bDone{false};
+
+    std::thread solver([&] {
+        for (int i = 0; i < 400 && !bDone.load(); ++i) {
+            const CPushList list = MakeList(1 + i % 30, i);
+            board.RecordSolverSolution(list, 1 + i % 8);
+        }
+    });
+    for (int j = 0; j < 400; ++j) {
+        SwitchMap(board, 1 + j % 8);
+        records_test::SetPlayerPushes(board, MakeList(1 + (400 - j) % 40, j));
+        board.RecordSolution(board.m_pushHistory);
+        if (j % 50 == 0) {
+            const auto bytes = ReadBytes(file);
+            ASSERT_TRUE(bytes.has_value());
+            std::map<int, int> perMap;
+            ASSERT_TRUE(ParseWholeRecords(*bytes, perMap)) << "a write caught half-way, " << bytes->size() << " bytes";
+        }
+    }
+    bDone.store(true);
+    solver.join();
+    writer.WaitUntilIdle();
+
+    std::vector<uint8_t> buffer;
+    {
+        std::lock_guard<std::mutex> lock(board.m_recordsLock);
+        buffer = board.m_hRecords;
+        EXPECT_EQ(board.m_bRecordsDirty, 0) << "everything was written";
+    }
+    std::map<int, CParsed> inFile, inBuffer;
+    ASSERT_TRUE(ParseWholeRecords(*ReadBytes(file), inFile));
+    ASSERT_TRUE(ParseWholeRecords(buffer, inBuffer));
+    ASSERT_EQ(inFile.size(), inBuffer.size());
+    for (const auto& [map, record] : inBuffer)
+        EXPECT_TRUE(inFile.count(map) && inFile.at(map).bytes == record.bytes) << "map " << map;
 }

@@ -131,3 +131,24 @@ TEST_F(WriteBackFaultTest, TheNextWriteBackRemovesWhatAKilledOneLeft)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(FolderEntries(m_dir.Path()), (std::vector<std::string>{".voskel.sol.backup", "voskel.sol"}));
 }
+
+// An interrupted close after the new file is flushed, or an interrupted open
+// of the file to lock it, loses nothing: the write-back goes on and succeeds.
+TEST_F(WriteBackFaultTest, AnInterruptedCloseOrOpenIsNoFailure)
+{
+    CTempDir clean;
+    ASSERT_TRUE(WriteBytes(clean.Path("voskel.sol"), kOldFile));
+    std::vector<std::string> args = kActions;
+    args.insert(args.begin(), clean.Path());
+    ASSERT_EQ(RunProbe(args).exitCode, 0);
+    const auto expected = ReadBytes(clean.Path("voskel.sol"));
+    for (const char* at : {"close-eintr", "open-eintr"}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(WriteBytes(m_file, kOldFile));
+        const CProbeRun run = Run(at, "fail");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.lines, (std::vector<std::string>{"loaded|" + std::to_string(kOldFile.size()), "done"}));
+        EXPECT_EQ(ReadBytes(m_file), expected);
+        EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"voskel.sol"});
+    }
+}

@@ -7,6 +7,10 @@
 //                                output, do not count)
 //                    fsync       at the first fsync
 //                    rename      at the first rename
+//                    close-eintr every close of a plain file closes it and
+//                                then says EINTR, as Linux may
+//                    open-eintr  the first open of the file for writing is
+//                                interrupted (EINTR) and opens nothing
 //   VD_FAULT_ACTION  fail        the call fails (ENOSPC for a write, EIO
 //                                otherwise); a write that crosses the limit
 //                                writes the bytes up to it first
@@ -16,15 +20,17 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-enum class Where { Nowhere, Bytes, Fsync, Rename };
+enum class Where { Nowhere, Bytes, Fsync, Rename, CloseEintr, OpenEintr };
 
 struct CFault {
     Where where = Where::Nowhere;
@@ -47,6 +53,10 @@ const CFault& Fault()
             f.where = Where::Fsync;
         } else if (std::strcmp(at, "rename") == 0) {
             f.where = Where::Rename;
+        } else if (std::strcmp(at, "close-eintr") == 0) {
+            f.where = Where::CloseEintr;
+        } else if (std::strcmp(at, "open-eintr") == 0) {
+            f.where = Where::OpenEintr;
         }
         f.bKill = action != nullptr && std::strcmp(action, "kill") == 0;
         return f;
@@ -118,4 +128,58 @@ extern "C" int rename(const char* from, const char* to)
     if (Fault().where == Where::Rename)
         return Strike(EIO);
     return real(from, to);
+}
+
+extern "C" int close(int fd)
+{
+    static const auto real = Next<int (*)(int)>("close");
+    if (Fault().where != Where::CloseEintr || !IsPlainFile(fd))
+        return real(fd);
+    const int n = real(fd);
+    if (n != 0)
+        return n;
+    errno = EINTR;
+    return -1;
+}
+
+namespace {
+
+bool g_bOpenInterrupted = false;
+
+template <typename F> int OpenThrough(F real, const char* path, int flags, mode_t mode)
+{
+    if (Fault().where == Where::OpenEintr && !g_bOpenInterrupted && (flags & O_ACCMODE) != O_RDONLY) {
+        g_bOpenInterrupted = true;
+        errno = EINTR;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+} // namespace
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    static const auto real = Next<int (*)(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    return OpenThrough(real, path, flags, mode);
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    static const auto real = Next<int (*)(const char*, int, ...)>("open64");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    return OpenThrough(real, path, flags, mode);
 }

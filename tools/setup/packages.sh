@@ -5,7 +5,7 @@ VD_RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins sound-theme-freedesktop font
 # Debian names the package and its program alike.
 VD_CLANG_FORMAT=clang-format-14
 VD_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-                  xvfb xauth xdotool imagemagick x11-utils
+                  xvfb xauth xdotool imagemagick x11-utils weston qt6-wayland
                   desktop-file-utils appstream dpkg-dev file python3 zlib1g-dev "$VD_CLANG_FORMAT")
 # The browser edition (./play --web, and its stage of ./run-tests): the build
 # machine's compiler for the catalogue compiler, emscripten for the rest, node
