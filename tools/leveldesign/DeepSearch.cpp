@@ -1,7 +1,6 @@
 #include "DeepSearch.h"
 
-#include "KeyTable.h"
-#include "RegionFlood.h"
+#include "PushExpansion.h"
 
 #include <algorithm>
 
@@ -39,47 +38,25 @@ CDeepResult DeepSearch(const CBoard& board, long nCap)
         return r;
     }
 
-    std::vector<int> boxCells(nBoxes);
-    std::array<bool, MAP_CELLS> region{};
     for (int cursor = 0; cursor < table.Size(); ++cursor) {
-        std::vector<uint8_t> k(table.Key(cursor), table.Key(cursor) + nBoxes + 1);
-        occupied.fill(false);
-        for (int i = 0; i < nBoxes; ++i) {
-            boxCells[i] = t.CellOfKey(k[i]);
-            occupied[boxCells[i]] = true;
-        }
-        flood.Run(t, occupied, t.CellOfKey(k[nBoxes]));
-        region.fill(false);
-        for (int c : flood.Cells())
-            region[c] = true;
-        for (int i = 0; i < nBoxes; ++i) {
-            const int box = boxCells[i];
-            for (int d = 0; d < 4; ++d) {
-                const int to = box + StepOf(d), from = box - StepOf(d);
-                if (!region[from] || !t.boxMayGo[to] || occupied[to])
-                    continue;
-                occupied[box] = false;
-                occupied[to] = true;
-                const int lowest = flood.Run(t, occupied, box);
-                occupied[to] = false;
-                occupied[box] = true;
-                MovedKey(k.data(), nBoxes, i, t.KeyOf(to), t.KeyOf(lowest), key.data());
-                if (table.FindOrAdd(key.data()) >= 0)
-                    continue;
-                parent.push_back(cursor);
-                via.push_back({box, d});
-                r.nPositions = table.Size();
-                if (onTargets(key.data())) {
-                    r.bSolved = true;
-                    for (int s = table.Size() - 1; parent[s] >= 0; s = parent[s])
-                        r.pushes.push_back(via[s]);
-                    std::reverse(r.pushes.begin(), r.pushes.end());
-                    return r;
-                }
-                if (r.nPositions >= nCap)
-                    return r;
+        const std::vector<uint8_t> k(table.Key(cursor), table.Key(cursor) + nBoxes + 1);
+        const bool more = ForEachPush(t, k.data(), nBoxes, flood, [&](const uint8_t* next, CBoxPush push) {
+            if (table.FindOrAdd(next) >= 0)
+                return true;
+            parent.push_back(cursor);
+            via.push_back(push);
+            r.nPositions = table.Size();
+            if (onTargets(next)) {
+                r.bSolved = true;
+                for (int s = table.Size() - 1; parent[s] >= 0; s = parent[s])
+                    r.pushes.push_back(via[s]);
+                std::reverse(r.pushes.begin(), r.pushes.end());
+                return false;
             }
-        }
+            return r.nPositions < nCap;
+        });
+        if (!more)
+            return r;
     }
     r.bExhausted = true;
     return r;

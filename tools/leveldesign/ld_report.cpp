@@ -1,16 +1,24 @@
 // ld_report MAPS SOLUTIONS [--all] [--cells] [--no-search] [--jobs N]
-//           [--tiers FILE] [--prove CAP]
+//           [--tiers FILE] [--prove CAP] [--graph-cap N] [--series FILE]
+//           [--by-score] [--strict]
 // The design figures of every designed map (with --all, of every map;
 // --cells adds the cells of each blind spot), then the catalogue check and
 // one summary line per target the designed set must meet. With a tiers file
 // (one line per tier: map numbers and ranges such as "7-19 21-30"), also each
 // tier's spread and the maps out of climbing order. With --prove, the deeper
 // search (up to CAP positions) tells for maps beyond the built-in pool
-// whether the shipped solution takes the fewest pushes. Exits 1 when a target
-// is missed, 2 on a usage or file error.
+// whether the shipped solution takes the fewest pushes. The measure of a
+// person's work (WorkMeasure.h) follows per map, from the whole push graph
+// where it fits under --graph-cap positions (0: not measured), with its own
+// targets; --series (one line per series, as the tiers file) lets a frame
+// repeat within one series; --by-score lists the designed maps by the
+// measure. Exits 1 when a target is missed (the measure's own targets count
+// only with --strict), 2 on a usage or file error.
 #include "DeepSearch.h"
 #include "DesignTargets.h"
+#include "FloorSymmetry.h"
 #include "MapMetrics.h"
+#include "WorkTargets.h"
 
 #include "board/CatalogueCheck.h"
 #include "board/CatalogueFigures.h"
@@ -37,8 +45,10 @@ struct CArgs {
     std::string maps, solutions;
     bool all = false, search = true, cells = false;
     long prove = 0; // positions the deeper search may take for maps beyond the pool; 0: none
-    std::string tiers;
+    std::string tiers, series;
     int jobs = 4;
+    long graphCap = DEFAULT_GRAPH_CAP;
+    bool byScore = false, strict = false; // strict: the measure's targets decide the exit status too
 };
 
 bool ParseArgs(int argc, char** argv, CArgs& a)
@@ -55,6 +65,14 @@ bool ParseArgs(int argc, char** argv, CArgs& a)
             a.prove = std::atol(argv[++i]);
         else if (!std::strcmp(argv[i], "--tiers") && i + 1 < argc)
             a.tiers = argv[++i];
+        else if (!std::strcmp(argv[i], "--series") && i + 1 < argc)
+            a.series = argv[++i];
+        else if (!std::strcmp(argv[i], "--graph-cap") && i + 1 < argc)
+            a.graphCap = std::max(0L, std::atol(argv[++i]));
+        else if (!std::strcmp(argv[i], "--by-score"))
+            a.byScore = true;
+        else if (!std::strcmp(argv[i], "--strict"))
+            a.strict = true;
         else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
             a.jobs = std::max(1, std::atoi(argv[++i]));
         else if (argv[i][0] == '-')
@@ -73,6 +91,37 @@ void Summary(const char* what, double value, const char* op, double limit, bool 
 {
     std::printf("%-48s %7g  %s %-6g %s\n", what, value, op, limit, ok ? "ok" : "MISSED");
     allOk = allOk && ok;
+}
+
+std::string Fixed(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
+}
+
+std::string SpreadOf(std::vector<double> v)
+{
+    if (v.empty())
+        return "-";
+    std::sort(v.begin(), v.end());
+    return Fixed(v.front()) + "/" + Fixed(Median(v)) + "/" + Fixed(v.back());
+}
+
+// One line of the measure of a person's work.
+void PrintWork(int n, const CWorkFigures& w, bool symmetric)
+{
+    std::printf("%3d %5d %6d %5.1f ", n, w.nBoxes, w.nPushes, w.PushesPerBox());
+    if (w.bGraph)
+        std::printf("%5d %6d %6.1f%% ", w.nDeepLosing, w.nNarrowSteps, 100 * w.solvableShare);
+    else
+        std::printf("%5s %6s %7s ", "-", "-", "-");
+    std::printf("%5d %-7s %8.1f%% %4d %4d %5d %-4s %9ld%s %5.2f%s\n", w.nParks, w.bObviousMatching ? "yes" : "no",
+                100 * w.untouchedShare, w.nOpenings, w.nLongestHaul, w.nQueueBoxes, symmetric ? "yes" : "no",
+                w.nPositions, w.bGraphComplete ? " " : ">", w.Score(),
+                w.bGraph           ? ""
+                : w.bGraphComplete ? " (the solution leaves the graph: the guard refuses a push)"
+                                   : " (graph over the cap: deep losing pushes unknown)");
 }
 
 // Tiers as lists of map numbers; false on a token that is neither N nor A-B.
@@ -112,7 +161,8 @@ template <typename T> std::string Spread(std::vector<T> v)
     return std::to_string(v.front()) + "/" + std::to_string(v[v.size() / 2]) + "/" + std::to_string(v.back());
 }
 
-void PrintTiers(const std::vector<std::vector<int>>& tiers, const std::vector<CMapFigures>& figures)
+void PrintTiers(const std::vector<std::vector<int>>& tiers, const std::vector<CMapFigures>& figures,
+                const std::vector<CWorkFigures>& work)
 {
     std::printf("\ntier maps  pushes min/median/max  boxes  states  out of climbing order (states fall)\n");
     for (size_t t = 0; t < tiers.size(); ++t) {
@@ -130,6 +180,28 @@ void PrintTiers(const std::vector<std::vector<int>>& tiers, const std::vector<CM
         std::printf("%4zu %4zu  %s  %s  %s %s\n", t + 1, tiers[t].size(), Spread(pushes).c_str(), Spread(boxes).c_str(),
                     Spread(states).c_str(), falls.empty() ? " none" : falls.c_str());
     }
+    std::printf("\ntier  pushes per box  deep losing  narrow steps  parks  score  (min/median/max)\n");
+    for (size_t t = 0; t < tiers.size(); ++t) {
+        std::vector<double> perBox, deep, narrow, parks, score;
+        for (int n : tiers[t]) {
+            const CWorkFigures& w = work[n - 1];
+            perBox.push_back(w.PushesPerBox());
+            parks.push_back(w.nParks);
+            score.push_back(w.Score());
+            if (w.bGraph) {
+                deep.push_back(w.nDeepLosing);
+                narrow.push_back(w.nNarrowSteps);
+            }
+        }
+        std::printf("%4zu  %s  %s  %s  %s  %s\n", t + 1, SpreadOf(perBox).c_str(), SpreadOf(deep).c_str(),
+                    SpreadOf(narrow).c_str(), SpreadOf(parks).c_str(), SpreadOf(score).c_str());
+    }
+}
+
+// The series file: one line per series, map numbers and ranges as the tiers.
+bool ReadSeries(const std::string& path, std::vector<std::vector<int>>& series)
+{
+    return ReadTiers(path, series);
 }
 
 } // namespace
@@ -139,7 +211,7 @@ int main(int argc, char** argv)
     CArgs args;
     if (!ParseArgs(argc, argv, args)) {
         std::fprintf(stderr, "usage: ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N] [--tiers "
-                             "FILE] [--prove CAP]\n");
+                             "FILE] [--prove CAP] [--graph-cap N] [--series FILE] [--by-score] [--strict]\n");
         return 2;
     }
     CMapsText maps;
@@ -160,12 +232,26 @@ int main(int argc, char** argv)
     // The fewest pushes known for each map: the built-in search's, or the
     // deeper search's for a map beyond the pool (-1: not known).
     std::vector<int> fewest(MAP_COUNT, -1);
+    std::vector<CWorkFigures> workOf(MAP_COUNT);
+    std::vector<bool> symmetric(MAP_COUNT, false);
     std::atomic<int> next{1};
     auto work = [&] {
         for (int n; (n = next++) <= MAP_COUNT;) {
-            if (codes[n - 1].empty() || (!args.all && IsWrittenOutMap(n)))
+            if (codes[n - 1].empty())
                 continue;
             const auto sol = solutions.find(n);
+            // The reference of the early climb is measured even when only
+            // the designed maps are shown.
+            if (args.graphCap > 0 && (args.all || !IsWrittenOutMap(n) || n == REFERENCE_MAP))
+                workOf[n - 1] =
+                    MeasureWork(codes[n - 1].c_str(), sol == solutions.end() ? "" : sol->second, args.graphCap);
+            if (!args.all && IsWrittenOutMap(n))
+                continue;
+            {
+                CBoard board;
+                LoadCodes(board, codes[n - 1].c_str());
+                symmetric[n - 1] = IsSymmetricFloor(board);
+            }
             CMeasureOptions options;
             options.bSearch = args.search;
             figures[n - 1] =
@@ -244,20 +330,51 @@ int main(int argc, char** argv)
         lastMap = n;
     }
 
+    std::vector<CDesignedWork> designedWork;
+    std::vector<int> designedMaps;
+    std::vector<std::array<CFloorMask, 8>> orientations;
+    for (int n = 1; n <= MAP_COUNT; ++n)
+        if (!IsWrittenOutMap(n) && !codes[n - 1].empty()) {
+            designedWork.push_back({n, workOf[n - 1], symmetric[n - 1]});
+            designedMaps.push_back(n);
+            CBoard board;
+            LoadCodes(board, codes[n - 1].c_str());
+            orientations.push_back(FloorOrientations(board));
+        }
+    if (args.graphCap > 0) {
+        std::printf("\nmap boxes pushes p/box  deep narrow solvable parks obvious untouched open haul queue sym  "
+                    "positions score\n");
+        for (int n = 1; n <= MAP_COUNT; ++n)
+            if (!codes[n - 1].empty() && (args.all || !IsWrittenOutMap(n)))
+                PrintWork(n, workOf[n - 1], symmetric[n - 1]);
+        if (args.byScore) {
+            std::vector<CDesignedWork> sorted = designedWork;
+            std::stable_sort(sorted.begin(), sorted.end(), [&](const CDesignedWork& a, const CDesignedWork& b) {
+                if (a.work.Score() != b.work.Score())
+                    return a.work.Score() < b.work.Score();
+                return figures[a.nMap - 1].search.nStates < figures[b.nMap - 1].search.nStates;
+            });
+            std::printf("\ndesigned maps by the measure, easiest first:");
+            for (size_t i = 0; i < sorted.size(); ++i)
+                std::printf("%s%d (%.1f)", i % 10 ? " " : "\n  ", sorted[i].nMap, sorted[i].work.Score());
+            std::printf("\n");
+        }
+    }
+
     if (!args.tiers.empty()) {
         std::vector<std::vector<int>> tiers;
         if (!ReadTiers(args.tiers, tiers)) {
             std::fprintf(stderr, "ld_report: %s: not a file of map numbers and ranges\n", args.tiers.c_str());
             return 2;
         }
-        PrintTiers(tiers, figures);
+        PrintTiers(tiers, figures, workOf);
     }
     std::printf("\ndesigned maps measured: %d of %d\n", designed, DESIGNED_MAP_COUNT);
     if (!dropList.empty())
         std::printf("drops of %d or more pushes:%s\n", DROP_PUSHES, dropList.c_str());
     if (!overList.empty())
         std::printf("floors overlapping another map's:%s\n", overList.c_str());
-    bool allOk = true;
+    bool allOk = true, workOk = true;
     Summary("designed maps missing", missing, "=", 0, missing == 0, allOk);
     // The catalogue's own rules and counts, on the maps as the file holds them.
     int catalogueFaults = 0;
@@ -283,6 +400,35 @@ int main(int argc, char** argv)
                 longer, designed - provenFewest - longer, args.prove ? "" : " (--prove CAP searches beyond the pool)");
     Summary("blind spots of the guard", blind, "=", MAX_BLIND_SPOTS, blind <= MAX_BLIND_SPOTS, allOk);
     std::printf("  in maps: %d\n", blindMaps);
+    if (args.graphCap > 0) {
+        std::vector<std::vector<int>> series;
+        if (!args.series.empty() && !ReadSeries(args.series, series)) {
+            std::fprintf(stderr, "ld_report: %s: not a file of map numbers and ranges\n", args.series.c_str());
+            return 2;
+        }
+        int noGraph = 0;
+        std::string noGraphList;
+        for (const CDesignedWork& d : designedWork)
+            if (!d.work.bGraph) {
+                ++noGraph;
+                noGraphList += " " + std::to_string(d.nMap);
+            }
+        std::printf("the measure of a person's work (push graphs up to %ld positions; without one:%s)\n", args.graphCap,
+                    noGraph ? noGraphList.c_str() : " none");
+        const auto families = FrameFamilies(index, designedMaps, orientations);
+        // Aims of the remade set: each said met or not; the exit status
+        // follows them only with --strict.
+        int met = 0, aims = 0;
+        for (const CTargetLine& l : WorkTargets(designedWork, workOf[REFERENCE_MAP - 1], families, series)) {
+            std::printf("%-48s %7g  %s %-6g %s\n", l.what.c_str(), l.value, l.op, l.limit, l.ok ? "met" : "not met");
+            if (!l.maps.empty())
+                std::printf("  maps:%s\n", l.maps.c_str());
+            ++aims;
+            met += l.ok;
+            workOk = workOk && l.ok;
+        }
+        std::printf("measure targets met: %d of %d\n", met, aims);
+    }
     std::printf("%s\n", allOk ? "all targets met" : "targets missed");
-    return allOk ? 0 : 1;
+    return allOk && (workOk || !args.strict) ? 0 : 1;
 }
