@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 
 #include "board/CBoard.h"
+#include "platform/ProcessMemory.h"
 #include "solver/SolverInput.h"
 #include "solver/SolverSearch.h"
 #include "solver/SolverStatus.h"
@@ -169,17 +170,6 @@ int SolveAll(int nJobs, bool bPushLists)
     searches.join();
     std::printf("total seconds %.3f\n", total);
     return 0;
-}
-
-long ResidentKiB()
-{
-    long nPages = 0, nResident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &nPages, &nResident) != 2)
-            nResident = 0;
-        std::fclose(f);
-    }
-    return nResident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // The game's way: load the map on a board, start the solver thread, wait for

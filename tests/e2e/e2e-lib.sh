@@ -87,3 +87,33 @@ view_layout() {
             }
         }'
 }
+
+# A scratch folder in $work, removed at the end unless the test failed, and
+# the game and the X server this script started ($game_pid, $xvfb_pid) ended.
+#   make_workspace NAME
+make_workspace() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+    xvfb_pid=
+    game_pid=
+    failed=0
+    trap e2e_cleanup EXIT
+}
+e2e_cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [ "$failed" -ne 0 ]; then
+        echo "screenshots and logs kept in $work"
+    else
+        rm -rf "$work"
+    fi
+}
+
+# A display of our own: Xvfb picks a free number and reports it; DISPLAY is set.
+#   start_xvfb WIDTHxHEIGHT
+start_xvfb() {
+    Xvfb -displayfd 5 -screen 0 "$1x24" -br -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_until 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+}

@@ -28,32 +28,10 @@ fi
 [ -x /usr/bin/convert ] && convert() { /usr/bin/convert "$@"; }
 
 TILE=30
-work=$(mktemp -d "${TMPDIR:-/tmp}/voskel-e2e.XXXXXX")
-xvfb_pid=
-game_pid=
-failed=0
+make_workspace voskel-e2e
 
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if [ "$failed" -ne 0 ]; then
-        echo "screenshots and logs kept in $work"
-    else
-        rm -rf "$work"
-    fi
-}
-trap cleanup EXIT
-
-
-# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it
-# succeeds; false if it never does.
-
-# ---- A display of our own: Xvfb picks a free number and reports it.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -br -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+# ---- A display of our own.
+start_xvfb 1024x768
 
 # ---- Tiles: t0.ppm .. t7.ppm from the strip.
 [ -f "$res/tiles.xpm" ] || fail "no tile strip at $res/tiles.xpm"

@@ -27,26 +27,8 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 [ -x /usr/bin/convert ] && convert() { /usr/bin/convert "$@"; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/voskel-scaled.XXXXXX")
-xvfb_pid=
-game_pid=
-failed=0
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if [ "$failed" -ne 0 ]; then
-        echo "screenshots and logs kept in $work"
-    else
-        rm -rf "$work"
-    fi
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -br -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+make_workspace voskel-scaled
+start_xvfb 1280x1024
 convert "$res/tiles.xpm" -depth 8 "$work/tiles.ppm" || fail "cannot read the tile strip"
 
 # Map 1: 8 x 8 cells in a 10 x 8 view. The keeper stands on view cell (5, 4),

@@ -37,6 +37,7 @@
 #include "board/CBoard.h"
 #include "core/RecordsTestHelpers.h"
 #include "fakes/RecordingPlatform.h"
+#include "platform/ProcessMemory.h"
 #include "records/RecordsWriter.h"
 
 #include <csignal>
@@ -137,17 +138,6 @@ long PeakKiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-long ResidentKiB()
-{
-    long nPages = 0, nResident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &nPages, &nResident) != 2)
-            nResident = 0;
-        std::fclose(f);
-    }
-    return nResident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
