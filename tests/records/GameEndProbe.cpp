@@ -90,15 +90,22 @@ int main(int argc, char** argv)
         CBoard board("voskel.sol");
         CRecordsWriter writer(board);
         auto pGameEnd = std::make_unique<CGameEnd>(board);
-        RecordMap5(board);
 
+        if (how != "display-lost-file-gone")
+            RecordMap5(board);
         if (how == "logout") {
             pGameEnd->OnCommitData();
             Print("committed");
             raise(SIGKILL);
         }
-        if (how == "display-lost-file-gone")
+        if (how == "display-lost-file-gone") {
+            // The record is still waiting for its write when the display
+            // goes (else the writer could have it on disk before the file
+            // is deleted, and the last pass would have nothing to do).
+            writer.Stop();
             unlink("voskel.sol");
+            RecordMap5(board);
+        }
         if (how.rfind("display-lost", 0) == 0)
             QTimer::singleShot(0, [] { std::exit(1); });
         if (how == "wayland-lost") {
