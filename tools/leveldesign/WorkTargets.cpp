@@ -78,8 +78,16 @@ std::vector<CTargetLine> WorkTargets(const std::vector<CDesignedWork>& designed,
     }
     lines.push_back(CountLine("conveyor maps (3 boxes repeat a run of 4 pushes)", designed, 0,
                               [](const CDesignedWork& d) { return d.work.nQueueBoxes >= QUEUE_BOXES; }));
-    lines.push_back(CountLine("out-and-back hauls of one box over 3 cells", designed, 0,
-                              [](const CDesignedWork& d) { return d.work.nLongestHaul > MAX_HAUL_CELLS; }));
+    {
+        CTargetLine l =
+            CountLine("out-and-back hauls of one box over 3 cells", designed, 0,
+                      [](const CDesignedWork& d) { return d.work.nLongestHaul > MAX_HAUL_CELLS && d.parking.empty(); });
+        for (const CDesignedWork& d : designed)
+            if (d.work.nLongestHaul > MAX_HAUL_CELLS && !d.parking.empty())
+                l.exempt.push_back(std::to_string(d.nMap) + " (" + std::to_string(d.work.nLongestHaul) +
+                                   " cells): " + d.parking);
+        lines.push_back(l);
+    }
     {
         CTargetLine l = CountLine("maps with 10 or more boxes", designed, 0,
                                   [](const CDesignedWork& d) { return d.work.nBoxes >= STORE_BOXES; });

@@ -37,6 +37,10 @@ struct CDesignedWork {
     int nMap = 0;
     CWorkFigures work;
     bool bSymmetric = false;
+    // Why a long out-and-back haul is the map's point: the box has to find
+    // the place where it waits while the others move. Empty for most maps;
+    // a map with a reason is counted apart, not as a haul.
+    std::string parking{};
 };
 
 struct CTargetLine {
@@ -46,6 +50,8 @@ struct CTargetLine {
     double limit = 0;
     bool ok = true;
     std::string maps{}; // the maps that miss it, or that count
+    // Maps let off the target, each with its reason, one a line.
+    std::vector<std::string> exempt{};
 };
 
 // designed: every designed map present, ascending; reference: the work of

@@ -1,6 +1,6 @@
 // ld_report MAPS SOLUTIONS [--all] [--cells] [--no-search] [--jobs N]
 //           [--tiers FILE] [--prove CAP] [--graph-cap N] [--series FILE]
-//           [--by-score] [--strict]
+//           [--by-score] [--strict] [--parking FILE]
 // The design figures of every designed map (with --all, of every map;
 // --cells adds the cells of each blind spot), then the catalogue check and
 // one summary line per target the designed set must meet. With a tiers file
@@ -11,8 +11,9 @@
 // person's work (WorkMeasure.h) follows per map, from the whole push graph
 // where it fits under --graph-cap positions (0: not measured), with its own
 // targets; --series (one line per series, as the tiers file) lets a frame
-// repeat within one series; --by-score lists the designed maps by the
-// measure. Exits 1 when a target is missed (the measure's own targets count
+// repeat within one series; --parking (one line per map: its number and why
+// finding the parking place is its puzzle) counts those maps' long hauls apart;
+// --by-score lists the designed maps by the measure. Exits 1 when a target is missed (the measure's own targets count
 // only with --strict), 2 on a usage or file error.
 #include "DeepSearch.h"
 #include "DesignTargets.h"
@@ -45,7 +46,7 @@ struct CArgs {
     std::string maps, solutions;
     bool all = false, search = true, cells = false;
     long prove = 0; // positions the deeper search may take for maps beyond the pool; 0: none
-    std::string tiers, series;
+    std::string tiers, series, parking;
     int jobs = 4;
     long graphCap = DEFAULT_GRAPH_CAP;
     bool byScore = false, strict = false; // strict: the measure's targets decide the exit status too
@@ -67,6 +68,8 @@ bool ParseArgs(int argc, char** argv, CArgs& a)
             a.tiers = argv[++i];
         else if (!std::strcmp(argv[i], "--series") && i + 1 < argc)
             a.series = argv[++i];
+        else if (!std::strcmp(argv[i], "--parking") && i + 1 < argc)
+            a.parking = argv[++i];
         else if (!std::strcmp(argv[i], "--graph-cap") && i + 1 < argc)
             a.graphCap = std::max(0L, std::atol(argv[++i]));
         else if (!std::strcmp(argv[i], "--by-score"))
@@ -204,14 +207,39 @@ bool ReadSeries(const std::string& path, std::vector<std::vector<int>>& series)
     return ReadTiers(path, series);
 }
 
+// The parking file: one line per designed map, its number, then why finding
+// the place where its box waits is the puzzle. Blank and "#" lines are skipped.
+bool ReadParking(const std::string& path, std::vector<CDesignedWork>& designed)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        int n = 0;
+        std::string why;
+        if (!(words >> n) || !std::getline(words >> std::ws, why) || why.empty())
+            return false;
+        auto d = std::find_if(designed.begin(), designed.end(), [n](const CDesignedWork& w) { return w.nMap == n; });
+        if (d == designed.end())
+            return false;
+        d->parking = why;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     CArgs args;
     if (!ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr, "usage: ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N] [--tiers "
-                             "FILE] [--prove CAP] [--graph-cap N] [--series FILE] [--by-score] [--strict]\n");
+        std::fprintf(stderr,
+                     "usage: ld_report MAPS SOLUTIONS [--all] [--no-search] [--cells] [--jobs N] [--tiers "
+                     "FILE] [--prove CAP] [--graph-cap N] [--series FILE] [--by-score] [--strict] [--parking FILE]\n");
         return 2;
     }
     CMapsText maps;
@@ -406,6 +434,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "ld_report: %s: not a file of map numbers and ranges\n", args.series.c_str());
             return 2;
         }
+        if (!args.parking.empty() && !ReadParking(args.parking, designedWork)) {
+            std::fprintf(stderr, "ld_report: %s: not a file of designed map numbers, each with its reason\n",
+                         args.parking.c_str());
+            return 2;
+        }
         int noGraph = 0;
         std::string noGraphList;
         for (const CDesignedWork& d : designedWork)
@@ -423,6 +456,11 @@ int main(int argc, char** argv)
             std::printf("%-48s %7g  %s %-6g %s\n", l.what.c_str(), l.value, l.op, l.limit, l.ok ? "met" : "not met");
             if (!l.maps.empty())
                 std::printf("  maps:%s\n", l.maps.c_str());
+            if (!l.exempt.empty()) {
+                std::printf("  exempt, as finding the parking place is the puzzle: %zu maps\n", l.exempt.size());
+                for (const std::string& e : l.exempt)
+                    std::printf("    %s\n", e.c_str());
+            }
             ++aims;
             met += l.ok;
             workOk = workOk && l.ok;

@@ -5,7 +5,7 @@ by the measure of a person's work (ld_report's second table).
 
 usage: assemble_catalogue.py BUILD MAPS SOLUTIONS 'SERIES_GLOB' 'CANDIDATE_GLOB'
                              MAPS_OUT SOLUTIONS_OUT SERIES_OUT NOTES_OUT [--keep N,N,...] [--drop N,N,...]
-                             [--leave FILE:N,...]
+                             [--leave FILE:N,...] [--kept-parking FILE]
 
 BUILD is the tools' build folder (it holds tools/leveldesign/ld_report and
 design/ld_design). The written-out maps stay at their numbers. Every series
@@ -15,9 +15,13 @@ the other maps of MAPS and the candidates (ld_design's output), the best by
 the measure first, so that the catalogue's counts (size classes, maps with a
 box on a target, stored marks) come out exact and no floor repeats another.
 The designed maps are then ordered by the measure's score, each series in
-its own order, and the map that keeps the one stored mark the marking pass
-would not set stays last. SERIES_OUT gets one line per series with its map
-numbers (for ld_report --series), NOTES_OUT the series as Markdown.
+one run in its own order (climb_order.py), and the map that keeps the one
+stored mark the marking pass would not set stays last. SERIES_OUT gets one
+line per series with its map numbers (for ld_report --series), parking.txt
+beside it the maps whose long haul is their puzzle (for ld_report
+--parking: a series file's "# parking: why" line above a map, or for a kept
+map a line of --kept-parking, in the same form), NOTES_OUT the series as
+Markdown.
 """
 import glob
 import json
@@ -30,6 +34,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from select_catalogue import Floor, size_class  # noqa: E402
+import climb_order  # noqa: E402
 
 WRITTEN_OUT = {1, 2, 3, 4, 5, 6, 9, 11, 20, 31, 32, 70, 92, 98, 134}
 DESIGNED = [n for n in range(1, 135) if n not in WRITTEN_OUT]
@@ -47,6 +52,8 @@ MAX_SYMMETRIC = 12
 MAX_FORCED = 12
 REFERENCE_SCORE = 7.54      # map 3's score by the measure
 MAX_EASY = 13               # designed maps below it: the rest of 7-30 is as hard as map 3
+EARLY_LAST = 30             # the early climb: designed maps up to this number...
+MIN_EARLY_HARD = 8          # ...at least this many as hard as map 3
 MAX_OBVIOUS = 55
 GAME_POOL = 262144
 STORE_BOXES = 10
@@ -130,18 +137,22 @@ def pass_marks(build, rows_list):
     return marks
 
 
+PARKING = '# parking:'
+
+
 def read_maps(path):
     """{number: (rows, notes)} and the file's opening comment lines. A map's
-    note is the comment line right above it; the header is every comment
-    line before the first map but that note."""
+    note is the comment line right above it, a "# parking:" line left out;
+    the header is every comment line before the first map but that note."""
     maps, header, pending, num = {}, [], [], None
     first = True
     for line in open(path).read().split('\n'):
         if line.startswith('map '):
             num = int(line[4:])
-            note = pending[-1:]
+            plain = [x for x in pending if not x.startswith(PARKING)]
+            note = plain[-1:]
             if first:
-                header += pending[:-1]
+                header += [x for x in pending if x not in note]
                 first = False
             maps[num] = ([], note)
             pending = []
@@ -155,6 +166,22 @@ def read_maps(path):
         elif num is not None:
             maps[num][0].append(line)
     return maps, header
+
+
+def read_parking(path):
+    """{number: why} from a map file's "# parking:" lines: why finding the
+    place where the map's box waits is its puzzle (ld_report then counts its
+    long out-and-back haul apart). The line goes anywhere among the comment
+    lines above its map."""
+    out, pending = {}, None
+    for line in open(path).read().split('\n'):
+        if line.startswith(PARKING):
+            pending = line[len(PARKING):].strip()
+        elif line.startswith('map '):
+            if pending:
+                out[int(line[4:])] = pending
+            pending = None
+    return out
 
 
 def read_solutions(path):
@@ -252,49 +279,6 @@ def kind(m):
     return size_class(len(rows[0]), len(rows)), any('@' in r for r in rows)
 
 
-DROP_PUSHES = 8
-MAX_DROPS = 3
-SCORE_SLACK = 1.0  # how far from its new neighbours' scores a map may move to spare a drop
-
-
-def drops(seq):
-    return sum(b['fig']['pushes'] <= a['fig']['pushes'] - DROP_PUSHES for a, b in zip(seq, seq[1:]))
-
-
-def fewer_drops(seq, frozen_tail):
-    """Moves single maps a few places so that fewer designed maps take many
-    pushes fewer than the one before, as long as each moved map lands among
-    maps of about its score and no series changes its order."""
-    seq = list(seq)
-    n = len(seq) - frozen_tail
-    for _ in range(400):
-        now = drops(seq)
-        if now == 0:
-            break
-        best = None
-        for i in range(n):
-            for j in range(max(0, i - 8), min(n, i + 9)):
-                if j == i:
-                    continue
-                trial = seq[:i] + seq[i + 1:]
-                trial.insert(j, seq[i])
-                m = seq[i]
-                if m.get('series'):
-                    mates = [x['index'] for x in trial if x.get('series') == m['series']]
-                    if mates != sorted(mates):
-                        continue
-                around = [x['fig']['w_score'] for x in trial[max(0, j - 1):j] + trial[j + 1:j + 2]]
-                if any(abs(m['fig']['w_score'] - v) > SCORE_SLACK for v in around):
-                    continue
-                d = drops(trial)
-                if d < now and (best is None or d < best[0]):
-                    best = (d, trial)
-        if best is None:
-            break
-        seq = best[1]
-    return seq
-
-
 STEPS = {'r': (1, 0), 'u': (0, -1), 'l': (-1, 0), 'd': (0, 1)}
 
 
@@ -325,6 +309,12 @@ def keeper_moved(g, dead, m):
 def main():
     args = sys.argv[1:]
     keep, drop, leave = set(), set(), set()
+    kept_parking = {}
+    if '--kept-parking' in args:
+        # Why a kept map's long haul is its puzzle, by its number in MAPS.
+        i = args.index('--kept-parking')
+        kept_parking = read_parking(args[i + 1])
+        del args[i:i + 2]
     for opt, dest in (('--keep', keep), ('--drop', drop), ('--leave', leave)):
         if opt in args:
             i = args.index(opt)
@@ -336,22 +326,25 @@ def main():
 
     pool = []  # every map that could take a designed number
     for n in DESIGNED:
-        pool.append({'rows': old[n][0], 'sol': old_sols.get(n, ''), 'source': 'kept', 'old': n})
+        pool.append({'rows': old[n][0], 'sol': old_sols.get(n, ''), 'source': 'kept', 'old': n,
+                     'parking': kept_parking.get(n, '')})
     series, standalone = [], []
     for path in sorted(glob.glob(series_glob)):
         if path.endswith('.sol.txt'):
             continue
         if os.path.basename(path).startswith(STANDALONE_PREFIX):
             maps, _ = read_maps(path)
+            parking = read_parking(path)
             sols = read_solutions(path[:-4] + '.sol.txt') if os.path.exists(path[:-4] + '.sol.txt') else {}
             for k in sorted(maps):
                 m = {'rows': maps[k][0], 'sol': sols.get(k, ''), 'source': 'standalone', 'number': k,
-                     'file': os.path.basename(path)[:-4],
+                     'file': os.path.basename(path)[:-4], 'parking': parking.get(k, ''),
                      'note': ' '.join(x[1:].strip() for x in maps[k][1])}
                 standalone.append(m)
                 pool.append(m)
             continue
         maps, head = read_maps(path)
+        parking = read_parking(path)
         sols = read_solutions(path[:-4] + '.sol.txt') if os.path.exists(path[:-4] + '.sol.txt') else {}
         name = os.path.basename(path)[:-4]
         idea = next((h[1:].strip() for h in head if h.strip('# ')), name)
@@ -360,6 +353,7 @@ def main():
         entry = {'name': name, 'idea': idea, 'maps': []}
         for k in sorted(maps):
             m = {'rows': maps[k][0], 'sol': sols.get(k, ''), 'source': 'series', 'series': name, 'index': k, 'file': name,
+                 'parking': parking.get(k, ''),
                  'note': ' '.join(x[1:].strip() for x in maps[k][1])}
             entry['maps'].append(m)
             pool.append(m)
@@ -469,21 +463,10 @@ def main():
     if last not in chosen:
         sys.exit('the last map does not fit')
 
-    # The climb: by score, each series in its order, the marked map last.
-    # A series map that scores above a later one of its series climbs with
-    # that later one: the later map would otherwise be a lull after it.
-    def place(m):
-        if not m.get('series'):
-            return m['fig']['w_score']
-        return min(x['fig']['w_score'] for x in chosen if x.get('series') == m['series'] and x['index'] >= m['index'])
-
-    body = sorted((m for m in chosen if m is not last), key=lambda m: (place(m), m['fig']['states']))
-    for s in series:
-        idx = [i for i, m in enumerate(body) if m.get('series') == s['name']]
-        members = sorted((body[i] for i in idx), key=lambda m: m['index'])
-        for i, m in zip(idx, members):
-            body[i] = m
-    order = fewer_drops(body + [last], frozen_tail=1)
+    # The climb: by score, each series in one run in its order, the marked map last.
+    early = sum(n <= EARLY_LAST for n in DESIGNED)
+    order = climb_order.order([m for m in chosen if m is not last], last, early, MIN_EARLY_HARD, REFERENCE_SCORE)
+    print('climb: %s' % climb_order.faults(order, early, MIN_EARLY_HARD, REFERENCE_SCORE), file=sys.stderr)
     numbers = dict(zip(DESIGNED, order))
 
     # Stored marks: thinned or added (only cells the pass marks) to the required count.
@@ -538,12 +521,17 @@ def main():
     with open(sols_out, 'w') as f:
         for n in range(1, 135):
             f.write('%d %s\n' % (n, old_sols[n] if n in WRITTEN_OUT else numbers[n]['sol']))
-    where = {id(m): n for n, m in numbers.items()}
     by_series = {s['name']: [n for n in DESIGNED if numbers[n].get('series') == s['name']] for s in series}
     with open(series_out, 'w') as f:
         for s in series:
             if by_series[s['name']]:
                 f.write(' '.join(str(n) for n in by_series[s['name']]) + '\n')
+    # The maps whose long haul is their puzzle, for ld_report --parking.
+    with open(os.path.join(os.path.dirname(series_out), 'parking.txt'), 'w') as f:
+        f.write('# Designed maps whose box has to find where to wait: their out-and-back hauls are the puzzle.\n')
+        for n in DESIGNED:
+            if numbers[n].get('parking'):
+                f.write('%d %s\n' % (n, numbers[n]['parking']))
     with open(notes_out, 'w') as f:
         for s in series:
             nums = by_series[s['name']]
@@ -559,11 +547,11 @@ def main():
             for n in drawn:
                 f.write('  - %d: %s\n' % (n, numbers[n]['note'].rstrip('.') + '.'))
     summary = {n: {'source': m['source'], 'old': m.get('old'), 'series': m.get('series'), 'index': m.get('index'),
-                   'score': m['fig']['w_score']} for n, m in numbers.items()}
+                   'score': m['fig']['w_score'], 'haul': m['fig']['w_haul'], 'parking': m.get('parking', '')}
+               for n, m in numbers.items()}
     json.dump(summary, open(notes_out + '.json', 'w'), indent=0)
     print('counts %s %s; kept from the catalogue: %s' % (
         counts, totals, sorted(m['old'] for m in chosen if m['source'] == 'kept')), file=sys.stderr)
-    del where
 
 
 if __name__ == '__main__':

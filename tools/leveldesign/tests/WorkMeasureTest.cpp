@@ -185,6 +185,13 @@ TEST(WorkMeasureTest, TargetsSeeLullsTiersAndEarlyWalls)
         set.push_back(mapOf(n, 60 + n, 10));
     set[20].work.nPushes = 40 + set[20].nMap; // 2.0 below its neighbours: a lull
     set[30].work.nPushes = 50 + set[30].nMap; // 1.0 below: none
+    // Long hauls: one over the limit, one over it whose park is the puzzle,
+    // one at the limit.
+    set[0].work.nLongestHaul = 5;
+    set[1].work.nLongestHaul = 4;
+    set[1].parking = "the box waits in the niche";
+    set[2].work.nLongestHaul = MAX_HAUL_CELLS;
+    set[3].parking = "a reason without a long haul is not listed";
     CWorkFigures reference;
     reference.nPushes = 85; // as hard as maps 25 and up
     const auto lines = WorkTargets(set, reference, {{7, 8}, {9, 40}}, {{7, 8, 9, 10}});
@@ -196,6 +203,9 @@ TEST(WorkMeasureTest, TargetsSeeLullsTiersAndEarlyWalls)
         return CTargetLine{};
     };
     EXPECT_EQ(line("lulls").maps, " " + std::to_string(set[20].nMap));
+    EXPECT_EQ(line("out-and-back").maps, " 7");
+    EXPECT_FALSE(line("out-and-back").ok);
+    EXPECT_EQ(line("out-and-back").exempt, std::vector<std::string>{"8 (4 cells): the box waits in the niche"});
     // A map without a whole graph scores too low to judge, and is no neighbour.
     set[10].work.bGraph = false;
     set[10].work.nPushes = 0;
