@@ -5,12 +5,13 @@ by the measure of a person's work (ld_report's second table).
 
 usage: assemble_catalogue.py BUILD MAPS SOLUTIONS 'SERIES_GLOB' 'CANDIDATE_GLOB'
                              MAPS_OUT SOLUTIONS_OUT SERIES_OUT NOTES_OUT [--keep N,N,...] [--drop N,N,...]
-                             [--leave FILE:N,...] [--kept-parking FILE]
+                             [--leave FILE:N,...] [--kept-parking FILE] [--join FILE:SERIES,...]
 
 BUILD is the tools' build folder (it holds tools/leveldesign/ld_report and
 design/ld_design). The written-out maps stay at their numbers. Every series
-map that passes the catalogue's rules is taken, in its series' order; the
-maps named by --keep stay; the rest of the designed numbers are filled from
+map that passes the catalogue's rules is taken, in its series' order (a
+file named by --join carries on the series named with it, after its maps;
+--leave FILE:N leaves a map out); the maps named by --keep stay; the rest of the designed numbers are filled from
 the other maps of MAPS and the candidates (ld_design's output), the best by
 the measure first, so that the catalogue's counts (size classes, maps with a
 box on a target, stored marks) come out exact and no floor repeats another.
@@ -308,7 +309,11 @@ def keeper_moved(g, dead, m):
 
 def main():
     args = sys.argv[1:]
-    keep, drop, leave = set(), set(), set()
+    keep, drop, leave, join = set(), set(), set(), []
+    if '--join' in args:
+        i = args.index('--join')
+        join = args[i + 1].split(',')
+        del args[i:i + 2]
     kept_parking = {}
     if '--kept-parking' in args:
         # Why a kept map's long haul is its puzzle, by its number in MAPS.
@@ -358,6 +363,19 @@ def main():
             entry['maps'].append(m)
             pool.append(m)
         series.append(entry)
+    # A designer's file that carries on another series (FILE:SERIES): its maps
+    # join that series after its own, in their order.
+    for spec in join:
+        name, into = spec.split(':')
+        src = next((e for e in series if e['name'] == name), None)
+        dst = next((e for e in series if e['name'] == into), None)
+        if src is None or dst is None:
+            sys.exit('--join %s: no such series' % spec)
+        top = max((m['index'] for m in dst['maps']), default=0)
+        for i, m in enumerate(src['maps']):
+            m.update(series=into, index=top + 1 + i)
+            dst['maps'].append(m)
+        series.remove(src)
     cands = [c for c in read_candidates(cand_glob) if cheap_ok(c['info'])]
     seen = {'/'.join(m['rows']) for m in pool}
     for c in cands:
