@@ -1,11 +1,15 @@
-// ld_solve MAPS [N...] [--cap C] [--guard-off] [--solutions FILE]: for each
+// ld_solve MAPS [N...] [--cap C] [--guard-off] [--bound] [--solutions FILE]: for each
 // map (all when none is named), the built-in search's status and states, then
 // the workshop's deeper search with up to C positions (default 30000000): the
 // fewest pushes and a move string for them. With --solutions, also whether
 // the shipped solution takes the fewest pushes ("proven fewest"), more
 // ("longer"), or whether the deeper search ran out first ("unproven").
 // --guard-off searches with the stored marks cleared (the pass's marks stay),
-// for the maps whose stored marks block every solution.
+// for the maps whose stored marks block every solution. --bound runs the
+// best-first search instead of the breadth-first one (BoundSearch.h): the
+// same fewest pushes, found with far fewer positions on large maps; it also
+// prints the start position's lower bound.
+#include "BoundSearch.h"
 #include "BuiltinSearch.h"
 #include "DeepSearch.h"
 #include "MovesFromPushes.h"
@@ -25,7 +29,7 @@ using namespace ld;
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ld_solve MAPS [N...] [--cap C] [--guard-off] [--solutions FILE]\n");
+        std::fprintf(stderr, "usage: ld_solve MAPS [N...] [--cap C] [--guard-off] [--bound] [--solutions FILE]\n");
         return 2;
     }
     CMapsText maps;
@@ -36,13 +40,15 @@ int main(int argc, char** argv)
         return 2;
     }
     long cap = 30000000;
-    bool guardOff = false, shipped = false;
+    bool guardOff = false, shipped = false, bounded = false;
     std::vector<int> which;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--cap") && i + 1 < argc)
             cap = std::atol(argv[++i]);
         else if (!std::strcmp(argv[i], "--guard-off"))
             guardOff = true;
+        else if (!std::strcmp(argv[i], "--bound"))
+            bounded = true;
         else if (!std::strcmp(argv[i], "--solutions") && i + 1 < argc) {
             shipped = true;
             if (!ReadSolutionsFile(argv[++i], solutions, error)) {
@@ -76,7 +82,11 @@ int main(int argc, char** argv)
         if (guardOff)
             std::replace(searched.begin(), searched.end(), CELL_DEAD, CELL_FLOOR);
         LoadCodes(board, searched.c_str());
-        const CDeepResult deep = DeepSearch(board, cap);
+        CBoundResult deep;
+        if (bounded)
+            deep = BoundSearch(board, cap);
+        else
+            static_cast<CDeepResult&>(deep) = DeepSearch(board, cap);
         std::string moves;
         board.m_bPromptOff = 1;
         if (deep.bSolved)
@@ -90,6 +100,8 @@ int main(int argc, char** argv)
                     : deep.bExhausted ? "no-solution"
                                       : "gave-up",
                     deep.nPositions, fewest);
+        if (bounded)
+            std::printf(" start-bound=%d reached-bound=%d", deep.nStartBound, deep.nLastBound);
         if (shipped) {
             const auto s = solutions.find(n);
             if (s == solutions.end()) {
