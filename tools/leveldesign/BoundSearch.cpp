@@ -21,7 +21,7 @@ struct CNode {
 
 } // namespace
 
-CBoundResult BoundSearch(const CBoard& board, long nCap)
+CBoundResult BoundSearch(const CBoard& board, long nCap, int nShorterThan)
 {
     const CSearchTerrain t(board);
     const CPushLowerBound lower(t);
@@ -57,6 +57,10 @@ CBoundResult BoundSearch(const CBoard& board, long nCap)
         r.bExhausted = true;
         return r;
     }
+    if (r.nStartBound >= nShorterThan) {
+        r.bNoneShorter = true;
+        return r;
+    }
     table.FindOrAdd(key.data());
     nodes.push_back({-1, -1, 0, 0, false});
     r.nPositions = 1;
@@ -64,6 +68,10 @@ CBoundResult BoundSearch(const CBoard& board, long nCap)
 
     std::vector<uint8_t> k(nBoxes + 1);
     for (int f = r.nStartBound; f < static_cast<int>(queue.size()); ++f) {
+        if (f >= nShorterThan) {
+            r.bNoneShorter = true;
+            return r;
+        }
         while (!queue[f].empty()) {
             const int at = queue[f].back();
             queue[f].pop_back();

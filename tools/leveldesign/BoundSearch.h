@@ -13,12 +13,20 @@
 
 namespace ld {
 
+constexpr int NO_LIMIT = 1 << 30;
+
 struct CBoundResult : CDeepResult {
-    int nStartBound = 0; // the lower bound of the start position
-    int nLastBound = 0;  // pushes so far plus bound of the last position taken
+    int nStartBound = 0;       // the lower bound of the start position
+    int nLastBound = 0;        // pushes so far plus bound of the last position taken
+    bool bNoneShorter = false; // every position below nShorterThan was taken: no solution is that short
 };
 
-// board: loaded with LoadCodes. Stops after nCap positions committed.
-CBoundResult BoundSearch(const CBoard& board, long nCap);
+// board: loaded with LoadCodes. Stops after nCap positions committed. With
+// nShorterThan, the pushes of a known solution, it only looks for a shorter
+// one: a position whose pushes so far plus bound reach that count can lead to
+// no shorter solution, so the search ends when only such positions are left
+// (bNoneShorter), which proves the known solution fewest without searching
+// the positions as long as it.
+CBoundResult BoundSearch(const CBoard& board, long nCap, int nShorterThan = NO_LIMIT);
 
 } // namespace ld

@@ -8,7 +8,9 @@
 // for the maps whose stored marks block every solution. --bound runs the
 // best-first search instead of the breadth-first one (BoundSearch.h): the
 // same fewest pushes, found with far fewer positions on large maps; it also
-// prints the start position's lower bound.
+// prints the start position's lower bound; with --solutions it only looks
+// for a solution shorter than a shipped one that completes the map, and
+// "none-shorter" proves the shipped one fewest.
 #include "BoundSearch.h"
 #include "BuiltinSearch.h"
 #include "DeepSearch.h"
@@ -78,13 +80,20 @@ int main(int argc, char** argv)
         LoadCodes(board, codes.c_str());
         const CBuiltinResult builtin = RunBuiltinSearch(board);
 
+        const auto s = solutions.find(n);
+        CSolutionTrace trace;
+        if (shipped && s != solutions.end())
+            trace = TraceSolution(board, codes.c_str(), s->second);
+        // A shipped solution that completes the map need only be beaten.
+        const bool known = shipped && s != solutions.end() && trace.replay == EReplay::COMPLETES;
+
         std::string searched = codes;
         if (guardOff)
             std::replace(searched.begin(), searched.end(), CELL_DEAD, CELL_FLOOR);
         LoadCodes(board, searched.c_str());
         CBoundResult deep;
         if (bounded)
-            deep = BoundSearch(board, cap);
+            deep = BoundSearch(board, cap, known ? trace.nPushes : NO_LIMIT);
         else
             static_cast<CDeepResult&>(deep) = DeepSearch(board, cap);
         std::string moves;
@@ -93,22 +102,21 @@ int main(int argc, char** argv)
             MovesFromPushes(board, deep.pushes, moves);
         board.m_bPromptOff = 0;
 
-        const int fewest = deep.bSolved ? static_cast<int>(deep.pushes.size()) : -1;
+        const int fewest = deep.bSolved ? static_cast<int>(deep.pushes.size()) : deep.bNoneShorter ? trace.nPushes : -1;
         std::printf("%d builtin=%s states=%u deep=%s positions=%ld pushes=%d", n, SolverStatusName(builtin.nStatus),
                     builtin.nStates,
-                    deep.bSolved      ? "solved"
-                    : deep.bExhausted ? "no-solution"
-                                      : "gave-up",
+                    deep.bSolved        ? "solved"
+                    : deep.bNoneShorter ? "none-shorter"
+                    : deep.bExhausted   ? "no-solution"
+                                        : "gave-up",
                     deep.nPositions, fewest);
         if (bounded)
             std::printf(" start-bound=%d reached-bound=%d", deep.nStartBound, deep.nLastBound);
         if (shipped) {
-            const auto s = solutions.find(n);
             if (s == solutions.end()) {
                 std::printf(" shipped=none");
             } else {
-                const CSolutionTrace trace = TraceSolution(board, codes.c_str(), s->second);
-                const char* verdict = !deep.bSolved ? "unproven" : trace.nPushes == fewest ? "proven-fewest" : "longer";
+                const char* verdict = fewest < 0 ? "unproven" : trace.nPushes == fewest ? "proven-fewest" : "longer";
                 std::printf(" shipped=%d %s replay=%s", trace.nPushes, verdict, ReplayName(trace.replay));
             }
         }

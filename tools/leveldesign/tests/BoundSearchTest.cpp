@@ -75,6 +75,17 @@ TEST(BoundSearchTest, FindsTheBreadthFirstFewestAndReplays)
         EXPECT_LE(bounded.nStartBound, static_cast<int>(deep.pushes.size()));
         EXPECT_LE(bounded.nPositions, deep.nPositions);
 
+        // Told of a solution as short as the fewest, it finds none shorter;
+        // told of one a push longer, it finds the fewest.
+        const int fewest = static_cast<int>(deep.pushes.size());
+        const CBoundResult asShort = BoundSearch(board, 30000000, fewest);
+        EXPECT_FALSE(asShort.bSolved);
+        EXPECT_TRUE(asShort.bNoneShorter);
+        const CBoundResult longer = BoundSearch(board, 30000000, fewest + 1);
+        EXPECT_TRUE(longer.bSolved);
+        EXPECT_FALSE(longer.bNoneShorter);
+        EXPECT_EQ(static_cast<int>(longer.pushes.size()), fewest);
+
         std::string moves;
         ASSERT_TRUE(MovesFromPushes(board, bounded.pushes, moves));
         LoadCodes(board, GetCatalogueMap(n));
