@@ -6,16 +6,14 @@
 
 namespace ld {
 
-std::array<int, MAP_CELLS> LoneBoxPushesTo(const CSearchTerrain& t, int target)
+std::vector<int> LoneBoxPushesBySide(const CSearchTerrain& t, int target)
 {
-    std::array<int, MAP_CELLS> pushes;
-    pushes.fill(NO_ROUTE);
+    // A state is the box's cell and the keeper's region (its smallest cell).
+    std::vector<int> depth(static_cast<size_t>(MAP_CELLS) * MAP_CELLS, NO_ROUTE);
     if (!t.open[target])
-        return pushes;
+        return depth;
     CRegionFlood flood;
     std::array<bool, MAP_CELLS> occupied{};
-    // A state is the box's cell and the keeper's region (its smallest cell).
-    std::vector<int> depth(static_cast<size_t>(MAP_CELLS) * MAP_CELLS, -1);
     std::vector<std::pair<int, int>> queue;
     auto take = [&](int box, int keeper, int d) {
         occupied[box] = true;
@@ -30,7 +28,6 @@ std::array<int, MAP_CELLS> LoneBoxPushesTo(const CSearchTerrain& t, int target)
     for (int d = 0; d < 4; ++d)
         if (t.open[target + StepOf(d)])
             take(target, target + StepOf(d), 0);
-    pushes[target] = 0;
     std::array<bool, MAP_CELLS> region{};
     for (size_t q = 0; q < queue.size(); ++q) {
         const auto [box, lowest] = queue[q];
@@ -48,11 +45,26 @@ std::array<int, MAP_CELLS> LoneBoxPushesTo(const CSearchTerrain& t, int target)
             const int before = box - StepOf(d), keeper = before - StepOf(d);
             if (!region[before] || !t.open[keeper])
                 continue;
-            if (pushes[before] == NO_ROUTE)
-                pushes[before] = d0 + 1;
             take(before, keeper, d0 + 1);
         }
     }
+    return depth;
+}
+
+std::array<int, MAP_CELLS> LoneBoxPushesTo(const CSearchTerrain& t, int target)
+{
+    std::array<int, MAP_CELLS> pushes;
+    pushes.fill(NO_ROUTE);
+    if (!t.open[target])
+        return pushes;
+    const std::vector<int> bySide = LoneBoxPushesBySide(t, target);
+    for (int box = 0; box < MAP_CELLS; ++box)
+        for (int region = 0; region < MAP_CELLS; ++region) {
+            const int d = bySide[static_cast<size_t>(box) * MAP_CELLS + region];
+            if (d != NO_ROUTE && (pushes[box] == NO_ROUTE || d < pushes[box]))
+                pushes[box] = d;
+        }
+    pushes[target] = 0;
     return pushes;
 }
 

@@ -9,6 +9,7 @@
 #include "SearchTerrain.h"
 
 #include <array>
+#include <vector>
 
 namespace ld {
 
@@ -16,5 +17,11 @@ constexpr int NO_ROUTE = -1;
 
 // Pushes from each cell (CellOf order) to `target`; NO_ROUTE where none.
 std::array<int, MAP_CELLS> LoneBoxPushesTo(const CSearchTerrain& t, int target);
+
+// The same with the keeper's side kept: entry box * MAP_CELLS + region is the
+// pushes from the box on cell `box` with the keeper in the region named by
+// its smallest cell (the region among the walls and that one box); NO_ROUTE
+// where none.
+std::vector<int> LoneBoxPushesBySide(const CSearchTerrain& t, int target);
 
 } // namespace ld

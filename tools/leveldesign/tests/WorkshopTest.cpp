@@ -1,6 +1,7 @@
 // The workshop's own searches held to the game's: the deeper push search
 // finds the built-in search's push counts, the pull search's depths are the
 // fewest pushes, and every push list they give replays through Step.
+#include "BoundSearch.h"
 #include "BuiltinSearch.h"
 #include "DeepSearch.h"
 #include "MovesFromPushes.h"
@@ -12,6 +13,8 @@
 #include "board/MoveNotation.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ld;
 
@@ -41,19 +44,24 @@ TEST(WorkshopTest, DeepSearchFindsTheFewestPushesTheGameFinds)
     EXPECT_GT(compared, 40);
 }
 
-TEST(WorkshopTest, DeepSearchTellsNoSolutionFromACap)
+TEST(WorkshopTest, DeepSearchesTellNoSolutionFromACap)
 {
+    // The breadth-first search and the best-first one must agree on both.
+    const std::function<CDeepResult(const CBoard&, long)> searches[] = {
+        DeepSearch, [](const CBoard& b, long cap) -> CDeepResult { return BoundSearch(b, cap); }};
     CBoard board;
-    LoadCodes(board, GetCatalogueMap(31)); // its stored marks block every solution
-    const CDeepResult none = DeepSearch(board, 1000000);
-    EXPECT_FALSE(none.bSolved);
-    EXPECT_TRUE(none.bExhausted);
+    for (const auto& search : searches) {
+        LoadCodes(board, GetCatalogueMap(31)); // its stored marks block every solution
+        const CDeepResult none = search(board, 1000000);
+        EXPECT_FALSE(none.bSolved);
+        EXPECT_TRUE(none.bExhausted);
 
-    LoadCodes(board, GetCatalogueMap(2));
-    const CDeepResult capped = DeepSearch(board, 50);
-    EXPECT_FALSE(capped.bSolved);
-    EXPECT_FALSE(capped.bExhausted);
-    EXPECT_EQ(capped.nPositions, 50);
+        LoadCodes(board, GetCatalogueMap(2));
+        const CDeepResult capped = search(board, 50);
+        EXPECT_FALSE(capped.bSolved);
+        EXPECT_FALSE(capped.bExhausted);
+        EXPECT_EQ(capped.nPositions, 50);
+    }
 }
 
 TEST(WorkshopTest, PullDepthIsTheFewestPushes)
