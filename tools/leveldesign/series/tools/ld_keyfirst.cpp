@@ -8,8 +8,7 @@
 // cell of its region, ready for ld_solve and ld_report.
 //
 // Built with build-openings.sh beside it.
-#include "PushGraph.h"
-#include "WorkMeasure.h"
+#include "HiddenLoss.h"
 
 #include "board/CatalogueText.h"
 #include "board/MoveNotation.h"
@@ -18,34 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 
 using namespace ld;
 
 namespace {
-
-// The most pushes (each by the shortest way) the player can still make from
-// s without any box freezing off a target; stops early once `enough` is seen.
-int AliveFor(const CPushGraph& g, int s, int enough)
-{
-    std::vector<int> depth(g.Size(), -1);
-    std::deque<int> queue{s};
-    depth[s] = 0;
-    int most = 0;
-    while (!queue.empty()) {
-        const int p = queue.front();
-        queue.pop_front();
-        most = std::max(most, depth[p]);
-        if (most >= enough)
-            return most;
-        for (const int* q = g.SuccessorsBegin(p); q != g.SuccessorsEnd(p); ++q)
-            if (depth[*q] < 0 && !FrozenOffTarget(g.Terrain(), g.Boxes(*q))) {
-                depth[*q] = depth[p] + 1;
-                queue.push_back(*q);
-            }
-    }
-    return most;
-}
 
 struct CStart {
     int position, toGoal, legal, hidden;
@@ -129,7 +104,7 @@ int main(int argc, char** argv)
         int hidden = 1 << 30;
         for (const int* q = g.SuccessorsBegin(s); q != g.SuccessorsEnd(s) && hidden >= minHidden; ++q)
             if (!g.Solvable(*q))
-                hidden = std::min(hidden, AliveFor(g, *q, 1 << 30));
+                hidden = std::min(hidden, HowLongHidden(g, *q).alive);
         if (hidden >= minHidden)
             found.push_back({s, g.ToGoal(s), g.LegalPushes(s), hidden});
     }

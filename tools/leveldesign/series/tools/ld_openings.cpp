@@ -9,8 +9,7 @@
 // pushes, one way out, and losses that stay alive for a while.
 //
 // Built against the workshop's push graph; see build-openings.sh beside it.
-#include "PushGraph.h"
-#include "WorkMeasure.h"
+#include "HiddenLoss.h"
 
 #include "board/CatalogueText.h"
 #include "board/MoveNotation.h"
@@ -19,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 
 using namespace ld;
 
@@ -38,43 +36,6 @@ const char* WayOf(int a, int b)
     if (d == -GRID_COLS)
         return "up";
     return "?";
-}
-
-struct CHidden {
-    int alive = 0;    // farthest (fewest pushes) reachable position with no box frozen
-    int mostHome = 0; // most boxes on targets in such a position
-    long positions = 0;
-};
-
-int BoxesHome(const CSearchTerrain& t, const std::vector<int>& boxes)
-{
-    int n = 0;
-    for (int c : boxes)
-        n += t.target[c];
-    return n;
-}
-
-// Breadth-first from s over positions in which no box is frozen off a target.
-CHidden HowLongHidden(const CPushGraph& g, int s)
-{
-    CHidden h;
-    std::vector<int> depth(g.Size(), -1);
-    std::deque<int> queue{s};
-    depth[s] = 0;
-    while (!queue.empty()) {
-        const int p = queue.front();
-        queue.pop_front();
-        ++h.positions;
-        const std::vector<int> boxes = g.Boxes(p);
-        h.alive = std::max(h.alive, depth[p]);
-        h.mostHome = std::max(h.mostHome, BoxesHome(g.Terrain(), boxes));
-        for (const int* q = g.SuccessorsBegin(p); q != g.SuccessorsEnd(p); ++q)
-            if (depth[*q] < 0 && !FrozenOffTarget(g.Terrain(), g.Boxes(*q))) {
-                depth[*q] = depth[p] + 1;
-                queue.push_back(*q);
-            }
-    }
-    return h;
 }
 
 void Report(int n, const std::string& codes, long cap)
@@ -113,7 +74,7 @@ void Report(int n, const std::string& codes, long cap)
             ++frozen;
             std::printf("loses at once (a box frozen)\n");
         } else {
-            const CHidden h = HowLongHidden(g, *q);
+            const CHiddenLoss h = HowLongHidden(g, *q);
             minAlive = std::min(minAlive, h.alive);
             hiddenShort += h.alive < 4;
             std::printf("loses, alive for up to %d pushes, %zu of %zu boxes home at most (%ld positions)\n", h.alive,
