@@ -5,12 +5,13 @@ by the measure of a person's work (ld_report's second table).
 
 usage: assemble_catalogue.py BUILD MAPS SOLUTIONS 'SERIES_GLOB' 'CANDIDATE_GLOB'
                              MAPS_OUT SOLUTIONS_OUT SERIES_OUT NOTES_OUT [--keep N,N,...] [--drop N,N,...]
-                             [--leave FILE:N,...] [--kept-parking FILE] [--join FILE:SERIES,...]
+                             [--leave FILE:N,...] [--kept-parking FILE] [--join FILE:SERIES[:first],...]
 
 BUILD is the tools' build folder (it holds tools/leveldesign/ld_report and
 design/ld_design). The written-out maps stay at their numbers. Every series
 map that passes the catalogue's rules is taken, in its series' order (a
-file named by --join carries on the series named with it, after its maps;
+file named by --join carries on the series named with it, after its maps
+or, with ":first", before them;
 --leave FILE:N leaves a map out); the maps named by --keep stay; the rest of the designed numbers are filled from
 the other maps of MAPS and the candidates (ld_design's output), the best by
 the measure first, so that the catalogue's counts (size classes, maps with a
@@ -363,18 +364,23 @@ def main():
             entry['maps'].append(m)
             pool.append(m)
         series.append(entry)
-    # A designer's file that carries on another series (FILE:SERIES): its maps
-    # join that series after its own, in their order.
+    # A designer's file that carries on another series (FILE:SERIES, or
+    # FILE:SERIES:first to open it): its maps join that series after its own
+    # (or before them), in their order.
     for spec in join:
-        name, into = spec.split(':')
+        name, into, *where = spec.split(':')
         src = next((e for e in series if e['name'] == name), None)
         dst = next((e for e in series if e['name'] == into), None)
-        if src is None or dst is None:
+        if src is None or dst is None or where not in ([], ['first']):
             sys.exit('--join %s: no such series' % spec)
-        top = max((m['index'] for m in dst['maps']), default=0)
+        if where:
+            base = min((m['index'] for m in dst['maps']), default=1) - len(src['maps']) - 1
+        else:
+            base = max((m['index'] for m in dst['maps']), default=0)
         for i, m in enumerate(src['maps']):
-            m.update(series=into, index=top + 1 + i)
+            m.update(series=into, index=base + 1 + i)
             dst['maps'].append(m)
+        dst['maps'].sort(key=lambda m: m['index'])
         series.remove(src)
     cands = [c for c in read_candidates(cand_glob) if cheap_ok(c['info'])]
     seen = {'/'.join(m['rows']) for m in pool}

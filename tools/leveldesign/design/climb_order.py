@@ -10,6 +10,8 @@ maps early in the climb; moves that go against the score order cost, so the
 climb stays as close to it as those figures allow.
 """
 
+import itertools
+
 DROP_PUSHES = 8
 MAX_DROPS = 3
 MAX_LULL = 1.5
@@ -17,6 +19,7 @@ LULL_NEIGHBOURS = 3
 REACH = 8           # how many places a map may move in one step
 RUN_REACH = 30      # and a series' run
 SPLIT_REACH = 6     # how far ahead of its run a series' first map may stand
+STAIR_REACH = 30    # how far a map may come from to stand as a step down after a run
 MAX_MOVES = 300
 SPLIT_COST = 100    # a series in two runs: worse than any reordering, better than a fault
 
@@ -106,12 +109,40 @@ def order(maps, last, early, early_hard, reference):
                 for j in range(max(0, i - SPLIT_REACH), i):
                     yield us[:j] + [u[:1]] + us[j:i] + [u[1:]] + us[i + 1:]
 
+    def pushes(u, end):
+        return u[end]['fig']['pushes']
+
+    def stairs(us):
+        # Where one run ends many pushes above where the next begins, one or
+        # two single maps from near by can stand between them as steps down.
+        for k in range(len(us) - 1):
+            hi, lo = pushes(us[k], -1), pushes(us[k + 1], 0)
+            if hi - lo < DROP_PUSHES:
+                continue
+            near = [i for i in range(max(0, k - STAIR_REACH), min(len(us), k + STAIR_REACH + 2))
+                    if i not in (k, k + 1) and len(us[i]) == 1 and lo < pushes(us[i], 0) < hi]
+            for i in near:
+                if hi - pushes(us[i], 0) < DROP_PUSHES and pushes(us[i], 0) - lo < DROP_PUSHES:
+                    yield place(us, [i], k)
+            for i in near:
+                for j in near:
+                    a, b = pushes(us[i], 0), pushes(us[j], 0)
+                    if hi - a < DROP_PUSHES and 0 < a - b < DROP_PUSHES and b - lo < DROP_PUSHES:
+                        yield place(us, [i, j], k)
+
+    def place(us, picked, k):
+        # The units picked, in that order, right after unit k.
+        moved = [us[i] for i in picked]
+        rest = [u for i, u in enumerate(us) if i not in picked]
+        at = rest.index(us[k]) + 1
+        return rest[:at] + moved + rest[at:]
+
     now = cost(units)
     for _ in range(MAX_MOVES):
         if now < 1000:
             break
         best = None
-        for trial in trials(units):
+        for trial in itertools.chain(trials(units), stairs(units)):
             c = cost(trial)
             if c < now - 1e-9 and (best is None or c < best[0]):
                 best = (c, trial)
