@@ -48,6 +48,7 @@ struct CSolverSearch::CAheadRing {
     alignas(64) std::atomic<uint32_t> nClaim{0};     // the next chunk a helper takes
     alignas(64) std::atomic<uint32_t> nPublished{0}; // states committed, for the helpers to read
     std::atomic<uint32_t> nSearchChunk{0};           // the chunk the search is in
+    std::atomic<int> nSearchCore{-1};                // the core it runs on (-1: not known)
     alignas(64) std::atomic<bool> bEnd{false};
     alignas(64) std::atomic<uint32_t> nSkipped{0};
     std::atomic<uint32_t> nRetired{0};

@@ -95,6 +95,8 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     ring.nClaim.store(nFirstChunk + 1, std::memory_order_relaxed);
     ring.nSearchChunk.store(nFirstChunk, std::memory_order_relaxed);
     ring.nPublished.store(m_nNext, std::memory_order_relaxed);
+    int nSearchCore = CurrentCore();
+    ring.nSearchCore.store(nSearchCore, std::memory_order_relaxed);
 
     // Joined whichever way the search ends, and their counts taken then.
     m_helperCounts = {};
@@ -153,6 +155,11 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         CAheadRing::CSlot& slot = ring.SlotOf(nChunk);
         if (i == 0 || nParent == nFirstParent) {
             ring.nSearchChunk.store(nChunk, std::memory_order_relaxed);
+            // Where the search runs, for the helpers to keep off.
+            if (const int nCore = CurrentCore(); nCore != nSearchCore) {
+                nSearchCore = nCore;
+                ring.nSearchCore.store(nCore, std::memory_order_relaxed);
+            }
             if (pHook)
                 pHook->SearchBegins(nChunk);
             // Slots held by helpers that are done now go to the first of

@@ -6,6 +6,7 @@
 #include "solver/HelperPacing.h"
 #include "solver/RowBitsBatch.h"
 #include "solver/SolverSearch.h"
+#include "solver/UsableCores.h"
 
 #include <algorithm>
 #include <atomic>
@@ -32,6 +33,9 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
     // every commitment, so it is read again only when a state goes past it.
     uint32_t nPublished = 0;
     CHelperWorth worth;
+    // Off the search's core, wherever it goes: taking turns with it there
+    // would slow down the very thread the helpers serve.
+    CCoreAvoider avoider;
     auto retire = [&ring] { ring.nRetired.fetch_add(1, std::memory_order_relaxed); };
     while (!ring.bEnd.load(std::memory_order_acquire)) {
         // The search, short of its own core, has asked a helper to stop:
@@ -40,6 +44,7 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
         if (nGranted < ring.nStopsAsked.load(std::memory_order_relaxed) &&
             ring.nStopsGranted.compare_exchange_strong(nGranted, nGranted + 1, std::memory_order_relaxed))
             return retire();
+        avoider.Avoid(ring.nSearchCore.load(std::memory_order_relaxed));
         // The next chunk not claimed, but no closer to the search than LEAD:
         // the chunks passed over are left to the search.
         uint32_t nChunk = ring.nClaim.load(std::memory_order_relaxed);
