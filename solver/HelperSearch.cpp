@@ -98,11 +98,15 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     int nSearchCore = CurrentCore();
     ring.nSearchCore.store(nSearchCore, std::memory_order_relaxed);
 
+    // The counts are the search's own while it runs, and the search's
+    // object has them once it ends: a line of the object is read by every
+    // helper for every state, so the search writes none of it.
+    CHelperCounts counts;
     // Joined whichever way the search ends, and their counts taken then.
-    m_helperCounts = {};
     struct CHelpers {
         CAheadRing& ring;
         CHelperCounts& counts;
+        CHelperCounts& ended;
         std::thread threads[CSolverVariant::MAX_HELPERS];
         ~CHelpers()
         {
@@ -112,8 +116,9 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
                     t.join();
             counts.nSkipped = ring.nSkipped.load(std::memory_order_relaxed);
             counts.nRetired = ring.nRetired.load(std::memory_order_relaxed);
+            ended = counts;
         }
-    } helpers{ring, m_helperCounts, {}};
+    } helpers{ring, counts, m_helperCounts, {}};
     for (int h = 0; h < std::min(m_variant.nHelpers, CSolverVariant::MAX_HELPERS); ++h) {
         try {
             uint8_t* pOwnKeys = pFree + h * nOwnKeyBytes;
@@ -125,7 +130,6 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     }
 
     CHelperHook* const pHook = m_variant.pHook;
-    CHelperCounts& counts = m_helperCounts;
     // The search's own share of its core: when its helpers and other threads
     // leave it short, it asks a helper to stop, one at a time.
     CHelperWorth searchWorth;
@@ -174,9 +178,13 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
                                                      CAheadRing::SLOTS);
                 held[h] = held[--nHeld];
             }
-            uint32_t nTag = Tag(nChunk, FREE);
-            if (slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, SEARCH), std::memory_order_acquire) ||
-                nTag == Tag(nChunk, SEARCH)) {
+            // Mostly a helper has the chunk by now: the tag is only read then,
+            // as a locked exchange would first wait for every store the search
+            // has on its way.
+            uint32_t nTag = slot.nTag.load(std::memory_order_acquire);
+            if (nTag == Tag(nChunk, SEARCH) ||
+                (nTag == Tag(nChunk, FREE) &&
+                 slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, SEARCH), std::memory_order_acquire))) {
                 eChunk = EChunk::OWN;
                 ++counts.nOwn;
             } else if (nTag == Tag(nChunk, HELPER)) {

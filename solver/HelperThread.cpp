@@ -32,6 +32,8 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
     // The states known to be published: the search writes the count at
     // every commitment, so it is read again only when a state goes past it.
     uint32_t nPublished = 0;
+    // The search's chunk as last read.
+    uint32_t nSearchChunk = 0;
     CHelperWorth worth;
     // Off the search's core, wherever it goes: taking turns with it there
     // would slow down the very thread the helpers serve.
@@ -47,10 +49,14 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
         avoider.Avoid(ring.nSearchCore.load(std::memory_order_relaxed));
         // The next chunk not claimed, but no closer to the search than LEAD:
         // the chunks passed over are left to the search.
+        // The search's chunk is read again only when the claims may have
+        // come near it: the search writes it at every chunk, and a read
+        // between two of them would cost the search the line.
         uint32_t nChunk = ring.nClaim.load(std::memory_order_relaxed);
         for (;;) {
-            const uint32_t nFrom =
-                std::max(nChunk, ring.nSearchChunk.load(std::memory_order_relaxed) + CAheadRing::LEAD);
+            if (nChunk < nSearchChunk + CAheadRing::SLOTS / 2)
+                nSearchChunk = ring.nSearchChunk.load(std::memory_order_relaxed);
+            const uint32_t nFrom = std::max(nChunk, nSearchChunk + CAheadRing::LEAD);
             if (ring.nClaim.compare_exchange_weak(nChunk, nFrom + 1, std::memory_order_relaxed)) {
                 nChunk = nFrom;
                 break;

@@ -174,7 +174,7 @@ namespace {
 // ahead of it. Every wait is bounded.
 class CStalledHelper : public CHelperHook {
 public:
-    static constexpr uint32_t RING = 16; // the helpers' ring of chunks ahead
+    static constexpr uint32_t RING = 8; // the helpers' ring of chunks ahead
 
     void HelperClaimed(int nHelper, uint32_t nChunk) override
     {
