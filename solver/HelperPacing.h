@@ -26,7 +26,8 @@ private:
 };
 
 // Whether a helper is worth its core, judged over windows of the chunks it
-// takes: one that the search overtook in half of them cannot keep up, and
+// takes: one that the search overtook in half of them (in the first half of
+// the chunk) cannot keep up, and
 // one that ran less than four fifths of the time it was at work (not
 // waiting for the search) shares its core with another thread, perhaps the
 // search's own, which it then slows down. (The search judges its own share

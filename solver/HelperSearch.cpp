@@ -44,6 +44,30 @@ CSolverVariant CSolverVariant::OnSpareCores()
     return OneCore().WithHelpers(nSpare >= 2 ? std::min(nSpare, MAX_HELPERS) : 0);
 }
 
+namespace {
+
+// How long the search waits for a helper at work on the state it needs: a
+// little less than the search would take to expand the state itself. A
+// helper at full speed hands the state over within that, and the search
+// then keeps pace with it; a slower one (its core shared, say) is left
+// behind at once instead of setting the search's pace state by state.
+constexpr auto HELPER_WAIT = std::chrono::nanoseconds(200);
+
+uint32_t AwaitHelper(const std::atomic<uint32_t>& nExpanded, uint32_t i)
+{
+    const auto until = std::chrono::steady_clock::now() + HELPER_WAIT;
+    uint32_t n = nExpanded.load(std::memory_order_acquire);
+    while (n <= i && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        n = nExpanded.load(std::memory_order_acquire);
+    }
+    return n;
+}
+
+} // namespace
+
 ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint32_t nStops)
 {
     CAheadRing ring;
@@ -180,12 +204,11 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         int nCandidates = -1;
         if (eChunk == EChunk::HELPED) {
             // The helper's candidates if it has got to this state; else the
-            // search goes on without it at once, and it leaves the chunk. (A
-            // search that waited for a helper it has caught up with would go
-            // at that helper's pace for the rest of the chunk, and a slow
-            // helper's pace is slower than the search's own.)
+            // search goes on without it, and it leaves the chunk.
             if (nKnown <= i)
                 nKnown = slot.nExpanded.load(std::memory_order_acquire);
+            if (nKnown <= i)
+                nKnown = AwaitHelper(slot.nExpanded, i);
             if (nKnown > i) {
                 nCandidates = slot.counts[i];
             } else {

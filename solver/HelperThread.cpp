@@ -111,7 +111,9 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
             if (pHook)
                 pHook->HelperExpands(nHelper, nChunk, i);
             if (slot.bOvertaken.load(std::memory_order_relaxed)) {
-                bOvertaken = true;
+                // Overtaken in the first half of the chunk: the helper could
+                // not keep up. (Further on, it had helped with most of it.)
+                bOvertaken = i < CAheadRing::CHUNK / 2;
                 break;
             }
             const uint32_t nParent = nChunk * CAheadRing::CHUNK + i;
