@@ -40,7 +40,7 @@ bool CWaiter::Wait()
     if (m_nSpins == PAUSES)
         m_since = now;
     const auto waited = now - m_since;
-    if (waited < std::chrono::microseconds(20)) {
+    if (waited < SPIN_TIME) {
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif

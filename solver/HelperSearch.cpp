@@ -11,17 +11,18 @@
 // one as the search commits them, and writes their candidates one after
 // another into the slot, so that the search reads them as one stream.
 //
-// Helpers only ever help: the search never waits for one. It expands a
-// chunk itself when no helper has taken it, and the rest of a chunk from
-// the first state its helper has not reached yet (a helper whose core is
-// busy, or that is slower than the search); such a helper leaves the chunk
-// as soon as it sees that, and the other helpers pass over the chunks whose
-// slot it still holds rather than wait for it. A helper that is not worth
-// its core (left behind in half its chunks, or finding its core busy) stops
-// taking chunks, and so does one when the search finds its own core busy;
-// every wait of a helper is bounded. A
-// helper reads only states the search has published, never the index, and
-// writes only the slot it has taken and its own part of the ring.
+// Helpers only ever help: the search never waits for one longer than the
+// state would take it to expand. It expands a chunk itself when no helper
+// has taken it, and the rest of a chunk from the first state its helper has
+// not reached yet (a helper whose core is busy, or that is slower than the
+// search); such a helper leaves the chunk as soon as it sees that, and the
+// other helpers pass over the chunks whose slot it still holds rather than
+// wait for it. A helper that is not worth its core (left behind in half its
+// chunks, or finding its core busy) stops taking chunks, and so does one
+// when the search finds its own core busy; every wait of a helper is
+// bounded, and helpers keep off the search's core. A helper reads only
+// states the search has published, never the index, and writes only the
+// slot it has taken and its own part of the ring.
 #include "solver/AheadRing.h"
 #include "solver/HelperPacing.h"
 #include "solver/RowBitsBatch.h"
