@@ -24,8 +24,8 @@ inline constexpr uint32_t Tag(uint32_t nChunk, uint32_t nOwner)
 } // namespace ahead_ring
 
 struct CSolverSearch::CAheadRing {
-    static constexpr uint32_t SLOTS = 16; // chunks ahead of the cursor
-    static constexpr uint32_t CHUNK = 16; // consecutive states a chunk
+    static constexpr uint32_t SLOTS = 8;  // chunks ahead of the cursor
+    static constexpr uint32_t CHUNK = 64; // consecutive states a chunk
     // A helper takes no chunk closer to the search's than this: it would
     // not have expanded the chunk's first states by the time the search
     // gets there.
@@ -44,10 +44,14 @@ struct CSolverSearch::CAheadRing {
     };
 
     CSlot slots[SLOTS];
-    CSearchMemory memory;                            // the slots' candidates, handed back with the search
-    alignas(64) std::atomic<uint32_t> nClaim{0};     // the next chunk a helper takes
+    CSearchMemory memory;                        // the slots' candidates, handed back with the search
+    alignas(64) std::atomic<uint32_t> nClaim{0}; // the next chunk a helper takes
+    // Written at every commitment and seldom read: a line of its own, which
+    // stays in the search's cache.
     alignas(64) std::atomic<uint32_t> nPublished{0}; // states committed, for the helpers to read
-    std::atomic<uint32_t> nSearchChunk{0};           // the chunk the search is in
+    // Read at every helper's claim.
+    alignas(64) std::atomic<uint32_t> nSearchChunk{0}; // the chunk the search is in
+    std::atomic<int> nSearchCore{-1};                  // the core it runs on (-1: not known)
     alignas(64) std::atomic<bool> bEnd{false};
     alignas(64) std::atomic<uint32_t> nSkipped{0};
     std::atomic<uint32_t> nRetired{0};

@@ -40,7 +40,11 @@ bool CWaiter::Wait()
     if (m_nSpins == PAUSES)
         m_since = now;
     const auto waited = now - m_since;
-    if (waited < std::chrono::microseconds(100))
+    if (waited < SPIN_TIME) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    } else if (waited < std::chrono::microseconds(100))
         std::this_thread::yield();
     else
         std::this_thread::sleep_for(std::chrono::microseconds(50));

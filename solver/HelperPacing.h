@@ -4,9 +4,12 @@
 
 #include <chrono>
 
-// How a helper waits for the search: a pause for the processor at first,
-// then its turn handed to the system, then short sleeps, so that a helper
-// with nothing to do leaves its core to others; and never for ever.
+// How a helper waits for the search: pauses for the processor for the first
+// 20 us (a slot of the ring comes free within that when the search is at
+// full speed, and a helper that gives its turn away that soon comes back
+// only after a time slice of whatever else runs on its core), then its turn
+// handed to the system, then short sleeps, so that a helper with nothing to
+// do leaves its core to others; and never for ever.
 class CWaiter {
 public:
     // pWaited: where the time spent past the first pauses is added up (none
@@ -20,13 +23,15 @@ public:
 
 private:
     static constexpr int PAUSES = 64;
+    static constexpr std::chrono::microseconds SPIN_TIME{20};
     std::chrono::steady_clock::duration* m_pWaited;
     int m_nSpins = 0;
     std::chrono::steady_clock::time_point m_since;
 };
 
 // Whether a helper is worth its core, judged over windows of the chunks it
-// takes: one that the search overtook in half of them cannot keep up, and
+// takes: one that the search overtook in half of them (in the first half of
+// the chunk) cannot keep up, and
 // one that ran less than four fifths of the time it was at work (not
 // waiting for the search) shares its core with another thread, perhaps the
 // search's own, which it then slows down. (The search judges its own share

@@ -11,17 +11,18 @@
 // one as the search commits them, and writes their candidates one after
 // another into the slot, so that the search reads them as one stream.
 //
-// Helpers only ever help: the search never waits for one. It expands a
-// chunk itself when no helper has taken it, and the rest of a chunk from
-// the first state its helper has not reached yet (a helper whose core is
-// busy, or that is slower than the search); such a helper leaves the chunk
-// as soon as it sees that, and the other helpers pass over the chunks whose
-// slot it still holds rather than wait for it. A helper that is not worth
-// its core (left behind in half its chunks, or finding its core busy) stops
-// taking chunks, and so does one when the search finds its own core busy;
-// every wait of a helper is bounded. A
-// helper reads only states the search has published, never the index, and
-// writes only the slot it has taken and its own part of the ring.
+// Helpers only ever help: the search never waits for one longer than the
+// state would take it to expand. It expands a chunk itself when no helper
+// has taken it, and the rest of a chunk from the first state its helper has
+// not reached yet (a helper whose core is busy, or that is slower than the
+// search); such a helper leaves the chunk as soon as it sees that, and the
+// other helpers pass over the chunks whose slot it still holds rather than
+// wait for it. A helper that is not worth its core (left behind in half its
+// chunks, or finding its core busy) stops taking chunks, and so does one
+// when the search finds its own core busy; every wait of a helper is
+// bounded, and helpers keep off the search's core. A helper reads only
+// states the search has published, never the index, and writes only the
+// slot it has taken and its own part of the ring.
 #include "solver/AheadRing.h"
 #include "solver/HelperPacing.h"
 #include "solver/RowBitsBatch.h"
@@ -46,11 +47,12 @@ CSolverVariant CSolverVariant::OnSpareCores()
 
 namespace {
 
-// How long the search waits for a helper at work on the state it needs:
-// less than it would take to expand the state itself, so that a running
-// helper about to hand it over is worth the wait and one that is not
-// running costs next to nothing.
-constexpr auto HELPER_WAIT = std::chrono::nanoseconds(1500);
+// How long the search waits for a helper at work on the state it needs: a
+// little less than the search would take to expand the state itself. A
+// helper at full speed hands the state over within that, and the search
+// then keeps pace with it; a slower one (its core shared, say) is left
+// behind at once instead of setting the search's pace state by state.
+constexpr auto HELPER_WAIT = std::chrono::nanoseconds(200);
 
 uint32_t AwaitHelper(const std::atomic<uint32_t>& nExpanded, uint32_t i)
 {
@@ -95,12 +97,18 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     ring.nClaim.store(nFirstChunk + 1, std::memory_order_relaxed);
     ring.nSearchChunk.store(nFirstChunk, std::memory_order_relaxed);
     ring.nPublished.store(m_nNext, std::memory_order_relaxed);
+    int nSearchCore = CurrentCore();
+    ring.nSearchCore.store(nSearchCore, std::memory_order_relaxed);
 
+    // The counts are the search's own while it runs, and the search's
+    // object has them once it ends: a line of the object is read by every
+    // helper for every state, so the search writes none of it.
+    CHelperCounts counts;
     // Joined whichever way the search ends, and their counts taken then.
-    m_helperCounts = {};
     struct CHelpers {
         CAheadRing& ring;
         CHelperCounts& counts;
+        CHelperCounts& ended;
         std::thread threads[CSolverVariant::MAX_HELPERS];
         ~CHelpers()
         {
@@ -110,8 +118,9 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
                     t.join();
             counts.nSkipped = ring.nSkipped.load(std::memory_order_relaxed);
             counts.nRetired = ring.nRetired.load(std::memory_order_relaxed);
+            ended = counts;
         }
-    } helpers{ring, m_helperCounts, {}};
+    } helpers{ring, counts, m_helperCounts, {}};
     for (int h = 0; h < std::min(m_variant.nHelpers, CSolverVariant::MAX_HELPERS); ++h) {
         try {
             uint8_t* pOwnKeys = pFree + h * nOwnKeyBytes;
@@ -123,7 +132,6 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
     }
 
     CHelperHook* const pHook = m_variant.pHook;
-    CHelperCounts& counts = m_helperCounts;
     // The search's own share of its core: when its helpers and other threads
     // leave it short, it asks a helper to stop, one at a time.
     CHelperWorth searchWorth;
@@ -153,6 +161,11 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
         CAheadRing::CSlot& slot = ring.SlotOf(nChunk);
         if (i == 0 || nParent == nFirstParent) {
             ring.nSearchChunk.store(nChunk, std::memory_order_relaxed);
+            // Where the search runs, for the helpers to keep off.
+            if (const int nCore = CurrentCore(); nCore != nSearchCore) {
+                nSearchCore = nCore;
+                ring.nSearchCore.store(nCore, std::memory_order_relaxed);
+            }
             if (pHook)
                 pHook->SearchBegins(nChunk);
             // Slots held by helpers that are done now go to the first of
@@ -167,9 +180,13 @@ ESearchEnd CSolverSearch::SearchWithHelpers(const CSolverCommand& command, uint3
                                                      CAheadRing::SLOTS);
                 held[h] = held[--nHeld];
             }
-            uint32_t nTag = Tag(nChunk, FREE);
-            if (slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, SEARCH), std::memory_order_acquire) ||
-                nTag == Tag(nChunk, SEARCH)) {
+            // Mostly a helper has the chunk by now: the tag is only read then,
+            // as a locked exchange would first wait for every store the search
+            // has on its way.
+            uint32_t nTag = slot.nTag.load(std::memory_order_acquire);
+            if (nTag == Tag(nChunk, SEARCH) ||
+                (nTag == Tag(nChunk, FREE) &&
+                 slot.nTag.compare_exchange_strong(nTag, Tag(nChunk, SEARCH), std::memory_order_acquire))) {
                 eChunk = EChunk::OWN;
                 ++counts.nOwn;
             } else if (nTag == Tag(nChunk, HELPER)) {

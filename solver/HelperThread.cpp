@@ -6,6 +6,7 @@
 #include "solver/HelperPacing.h"
 #include "solver/RowBitsBatch.h"
 #include "solver/SolverSearch.h"
+#include "solver/UsableCores.h"
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +32,12 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
     // The states known to be published: the search writes the count at
     // every commitment, so it is read again only when a state goes past it.
     uint32_t nPublished = 0;
+    // The search's chunk as last read.
+    uint32_t nSearchChunk = 0;
     CHelperWorth worth;
+    // Off the search's core, wherever it goes: taking turns with it there
+    // would slow down the very thread the helpers serve.
+    CCoreAvoider avoider;
     auto retire = [&ring] { ring.nRetired.fetch_add(1, std::memory_order_relaxed); };
     while (!ring.bEnd.load(std::memory_order_acquire)) {
         // The search, short of its own core, has asked a helper to stop:
@@ -40,12 +46,17 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
         if (nGranted < ring.nStopsAsked.load(std::memory_order_relaxed) &&
             ring.nStopsGranted.compare_exchange_strong(nGranted, nGranted + 1, std::memory_order_relaxed))
             return retire();
+        avoider.Avoid(ring.nSearchCore.load(std::memory_order_relaxed));
         // The next chunk not claimed, but no closer to the search than LEAD:
         // the chunks passed over are left to the search.
+        // The search's chunk is read again only when the claims may have
+        // come near it: the search writes it at every chunk, and a read
+        // between two of them would cost the search the line.
         uint32_t nChunk = ring.nClaim.load(std::memory_order_relaxed);
         for (;;) {
-            const uint32_t nFrom =
-                std::max(nChunk, ring.nSearchChunk.load(std::memory_order_relaxed) + CAheadRing::LEAD);
+            if (nChunk < nSearchChunk + CAheadRing::SLOTS / 2)
+                nSearchChunk = ring.nSearchChunk.load(std::memory_order_relaxed);
+            const uint32_t nFrom = std::max(nChunk, nSearchChunk + CAheadRing::LEAD);
             if (ring.nClaim.compare_exchange_weak(nChunk, nFrom + 1, std::memory_order_relaxed)) {
                 nChunk = nFrom;
                 break;
@@ -100,7 +111,9 @@ void CSolverSearch::HelpAhead(CAheadRing& ring, int nHelper, uint8_t* pOwnKeys, 
             if (pHook)
                 pHook->HelperExpands(nHelper, nChunk, i);
             if (slot.bOvertaken.load(std::memory_order_relaxed)) {
-                bOvertaken = true;
+                // Overtaken in the first half of the chunk: the helper could
+                // not keep up. (Further on, it had helped with most of it.)
+                bOvertaken = i < CAheadRing::CHUNK / 2;
                 break;
             }
             const uint32_t nParent = nChunk * CAheadRing::CHUNK + i;

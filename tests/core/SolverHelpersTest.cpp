@@ -174,7 +174,7 @@ namespace {
 // ahead of it. Every wait is bounded.
 class CStalledHelper : public CHelperHook {
 public:
-    static constexpr uint32_t RING = 16; // the helpers' ring of chunks ahead
+    static constexpr uint32_t RING = 8; // the helpers' ring of chunks ahead
 
     void HelperClaimed(int nHelper, uint32_t nChunk) override
     {
@@ -222,15 +222,16 @@ private:
 };
 
 // Helper 0 as if its core were busy with another process: off it for a
-// while before every chunk it takes, as the system would take the core. The
-// while is short beside a search, so that the helper takes the two windows of
-// chunks it needs to judge its core before any search ends, however loaded
-// the machine (a long one let the search end first now and then).
+// while before every 16 states it expands, as the system would take the
+// core (as often whatever the length of a chunk). The while is short beside
+// a search, so that the helper takes the two windows of chunks it needs to
+// judge its core before any search ends, however loaded the machine (a long
+// one let the search end first now and then).
 class CHelperOnABusyCore : public CHelperHook {
 public:
     void HelperExpands(int nHelper, uint32_t /*nChunk*/, uint32_t i) override
     {
-        if (nHelper == 0 && i == 0)
+        if (nHelper == 0 && i % 16 == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(40));
     }
 };
