@@ -226,17 +226,31 @@ CWorkFigures MeasureWork(const char* pCodes, const std::string& moves, long nGra
         }
     }
     // Out and back: a box that returns to a cell it stood on, the farthest it
-    // went in between.
+    // went in between, and on a long trip how long it waited out there.
     for (int b = 0; b < f.nBoxes; ++b) {
         std::vector<int> cells{start.boxes[b]};
+        std::vector<int> arrived{-1}; // the push that brought the box to each of those cells
         for (int i = 0; i < f.nPushes; ++i)
-            if (path.movedBox[i] == b)
+            if (path.movedBox[i] == b) {
                 cells.push_back(path.positions[i + 1].boxes[b]);
+                arrived.push_back(i);
+            }
         for (size_t i = 0; i < cells.size(); ++i)
             for (size_t j = cells.size() - 1; j > i + 1; --j)
                 if (cells[j] == cells[i]) {
-                    for (size_t k = i + 1; k < j; ++k)
-                        f.nLongestHaul = std::max(f.nLongestHaul, Manhattan(cells[i], cells[k]));
+                    int far = 0, wait = 0;
+                    for (size_t k = i + 1; k < j; ++k) {
+                        const int d = Manhattan(cells[i], cells[k]);
+                        // Every push between the box's own two is another box's.
+                        const int stood = arrived[k + 1] - arrived[k] - 1;
+                        if (d > far || (d == far && stood > wait)) {
+                            far = d;
+                            wait = stood;
+                        }
+                    }
+                    f.nLongestHaul = std::max(f.nLongestHaul, far);
+                    if (far > LONG_HAUL_CELLS)
+                        f.nLeastHaulWait = f.nLeastHaulWait < 0 ? wait : std::min(f.nLeastHaulWait, wait);
                     break;
                 }
     }

@@ -22,7 +22,12 @@ struct CWorkFigures {
     bool bObviousMatching = false; // the boxes go to their targets the cheapest way for lone boxes
     double untouchedShare = 0;     // share of the keeper's floor neither keeper nor box ever enters
     int nLongestHaul = 0;          // farthest a box goes out and comes back to a cell it left, in cells
-    int nQueueBoxes = 0;           // most boxes pushed through one same run of QUEUE_RUN pushes (a conveyor)
+    // Over every out-and-back longer than LONG_HAUL_CELLS: the fewest pushes
+    // of other boxes made while the box stands at the trip's far end (where
+    // it waits longest, if it stands there more than once); -1 for none. A
+    // box that parks waits; a box that only shuttles turns straight back.
+    int nLeastHaulWait = -1;
+    int nQueueBoxes = 0; // most boxes pushed through one same run of QUEUE_RUN pushes (a conveyor)
 
     // From the push graph, when it fits under the cap and holds the
     // solution's positions (a solution the guard refuses leaves it).
@@ -41,6 +46,7 @@ struct CWorkFigures {
 
 constexpr long DEFAULT_GRAPH_CAP = 5000000; // every map of 15 boxes or fewer so far
 constexpr int QUEUE_RUN = 4;
+constexpr int LONG_HAUL_CELLS = 3;  // an out-and-back of one box farther than this is a long haul
 constexpr int NARROW_MAX_GOOD = 2;  // a narrow step keeps at most this many pushes...
 constexpr int NARROW_MIN_LEGAL = 6; // ...among at least this many
 

@@ -79,13 +79,20 @@ std::vector<CTargetLine> WorkTargets(const std::vector<CDesignedWork>& designed,
     lines.push_back(CountLine("conveyor maps (3 boxes repeat a run of 4 pushes)", designed, 0,
                               [](const CDesignedWork& d) { return d.work.nQueueBoxes >= QUEUE_BOXES; }));
     {
+        // A park is let off only where the box really waits at the far end.
+        auto parked = [](const CDesignedWork& d) {
+            return !d.parking.empty() && d.work.nLeastHaulWait >= MIN_PARK_WAIT;
+        };
         CTargetLine l =
             CountLine("out-and-back hauls of one box over 3 cells", designed, 0,
-                      [](const CDesignedWork& d) { return d.work.nLongestHaul > MAX_HAUL_CELLS && d.parking.empty(); });
+                      [&](const CDesignedWork& d) { return d.work.nLongestHaul > MAX_HAUL_CELLS && !parked(d); });
         for (const CDesignedWork& d : designed)
-            if (d.work.nLongestHaul > MAX_HAUL_CELLS && !d.parking.empty())
+            if (d.work.nLongestHaul > MAX_HAUL_CELLS && parked(d))
                 l.exempt.push_back(std::to_string(d.nMap) + " (" + std::to_string(d.work.nLongestHaul) +
-                                   " cells): " + d.parking);
+                                   " cells, waits " + std::to_string(d.work.nLeastHaulWait) + " pushes): " + d.parking);
+            else if (d.work.nLongestHaul > MAX_HAUL_CELLS && !d.parking.empty())
+                l.maps += " (" + std::to_string(d.nMap) + " is given as a park, but its box waits there " +
+                          std::to_string(d.work.nLeastHaulWait) + " pushes)";
         lines.push_back(l);
     }
     {

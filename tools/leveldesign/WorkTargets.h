@@ -14,11 +14,12 @@ namespace ld {
 
 constexpr int MAX_SYMMETRIC_FLOORS = 12;
 constexpr int MAX_OBVIOUS_MATCHING = 55;
-constexpr int MAX_FORCED_OPENINGS = 12;      // maps whose opening has one legal push
-constexpr double MAX_UNTOUCHED_SHARE = 0.15; // of the keeper's floor, per map
-constexpr int MAX_HAUL_CELLS = 3;            // out and back of one box
-constexpr int QUEUE_BOXES = 3;               // boxes repeating one run make a conveyor
-constexpr int MAX_SERIES_MAPS = 5;           // a frame family no larger than a series
+constexpr int MAX_FORCED_OPENINGS = 12;         // maps whose opening has one legal push
+constexpr double MAX_UNTOUCHED_SHARE = 0.15;    // of the keeper's floor, per map
+constexpr int MAX_HAUL_CELLS = LONG_HAUL_CELLS; // out and back of one box
+constexpr int MIN_PARK_WAIT = 3;                // pushes of other boxes a parked box waits through, at the least
+constexpr int QUEUE_BOXES = 3;                  // boxes repeating one run make a conveyor
+constexpr int MAX_SERIES_MAPS = 5;              // a frame family no larger than a series
 constexpr int STORE_BOXES = 10;
 constexpr int MIN_STORE_MAPS = 4;
 constexpr int EARLY_LAST_MAP = 30;   // designed maps up to this one...
@@ -39,7 +40,8 @@ struct CDesignedWork {
     bool bSymmetric = false;
     // Why a long out-and-back haul is the map's point: the box has to find
     // the place where it waits while the others move. Empty for most maps;
-    // a map with a reason is counted apart, not as a haul.
+    // a map with a reason whose boxes do wait (MIN_PARK_WAIT) is counted
+    // apart, not as a haul.
     std::string parking{};
 };
 

@@ -140,13 +140,13 @@ TEST(WorkMeasureTest, FiguresAlongASolution)
     struct CCase {
         const char* what;
         const char* moves;
-        int pushes, parks, haul;
+        int pushes, parks, haul, wait;
         bool obvious;
     };
     const CCase cases[] = {
-        {"straight there", "RRR", 3, 0, 0, true},
-        {"one push back", "RurrdLulldRRR", 5, 1, 1, true},
-        {"four cells out and back", "urrdLLLLulldRRRRRRR", 11, 4, 4, true},
+        {"straight there", "RRR", 3, 0, 0, -1, true},
+        {"one push back", "RurrdLulldRRR", 5, 1, 1, -1, true},
+        {"four cells out and back", "urrdLLLLulldRRRRRRR", 11, 4, 4, 0, true},
     };
     const std::string codes = CodesFromRows(ROOM);
     for (const CCase& c : cases) {
@@ -156,6 +156,7 @@ TEST(WorkMeasureTest, FiguresAlongASolution)
         EXPECT_EQ(f.nPushes, c.pushes);
         EXPECT_EQ(f.nParks, c.parks);
         EXPECT_EQ(f.nLongestHaul, c.haul);
+        EXPECT_EQ(f.nLeastHaulWait, c.wait);
         EXPECT_EQ(f.bObviousMatching, c.obvious);
         EXPECT_TRUE(f.bGraph);
         EXPECT_EQ(f.nFewest, 3);
@@ -166,6 +167,33 @@ TEST(WorkMeasureTest, FiguresAlongASolution)
     // Up or down puts the box on a marked cell: the guard refuses those, so
     // nothing along the way loses.
     EXPECT_EQ(straight.nDeepLosing, 0);
+}
+
+TEST(WorkMeasureTest, AHaulCountsThePushesItsBoxWaitsThroughAtTheFarEnd)
+{
+    // The room with a second box below, whose target lies on the first box's way home.
+    std::vector<std::string> rows = ROOM;
+    rows.insert(rows.begin() + 3, "+ #   .     +");
+    const std::string codes = CodesFromRows(rows);
+    struct CCase {
+        const char* what;
+        const char* moves;
+        int wait;
+    };
+    const CCase cases[] = {
+        // Out four cells, the lower box pushed home meanwhile, then back past the start.
+        {"parked while the other box goes home", "urrdLLLLulllddRRRRllluRRRRRRR", 4},
+        // The lower box first: the upper one goes out and turns straight back.
+        {"out and straight back", "llllldRRRRuurrrdLLLLulldRRRRRRR", 0},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CWorkFigures f = MeasureWork(codes.c_str(), c.moves);
+        ASSERT_TRUE(f.bReplays);
+        EXPECT_EQ(f.nPushes, 15);
+        EXPECT_EQ(f.nLongestHaul, 4);
+        EXPECT_EQ(f.nLeastHaulWait, c.wait);
+    }
 }
 
 TEST(WorkMeasureTest, TargetsSeeLullsTiersAndEarlyWalls)
@@ -189,9 +217,13 @@ TEST(WorkMeasureTest, TargetsSeeLullsTiersAndEarlyWalls)
     // one at the limit.
     set[0].work.nLongestHaul = 5;
     set[1].work.nLongestHaul = 4;
+    set[1].work.nLeastHaulWait = MIN_PARK_WAIT;
     set[1].parking = "the box waits in the niche";
     set[2].work.nLongestHaul = MAX_HAUL_CELLS;
     set[3].parking = "a reason without a long haul is not listed";
+    set[4].work.nLongestHaul = 4;
+    set[4].work.nLeastHaulWait = MIN_PARK_WAIT - 1;
+    set[4].parking = "a box that turns back too soon is no park";
     CWorkFigures reference;
     reference.nPushes = 85; // as hard as maps 25 and up
     const auto lines = WorkTargets(set, reference, {{7, 8}, {9, 40}}, {{7, 8, 9, 10}});
@@ -203,9 +235,10 @@ TEST(WorkMeasureTest, TargetsSeeLullsTiersAndEarlyWalls)
         return CTargetLine{};
     };
     EXPECT_EQ(line("lulls").maps, " " + std::to_string(set[20].nMap));
-    EXPECT_EQ(line("out-and-back").maps, " 7");
-    EXPECT_FALSE(line("out-and-back").ok);
-    EXPECT_EQ(line("out-and-back").exempt, std::vector<std::string>{"8 (4 cells): the box waits in the niche"});
+    EXPECT_EQ(line("out-and-back").value, 2);
+    EXPECT_EQ(line("out-and-back").maps, " 7 11 (11 is given as a park, but its box waits there 2 pushes)");
+    EXPECT_EQ(line("out-and-back").exempt,
+              std::vector<std::string>{"8 (4 cells, waits 3 pushes): the box waits in the niche"});
     // A map without a whole graph scores too low to judge, and is no neighbour.
     set[10].work.bGraph = false;
     set[10].work.nPushes = 0;
