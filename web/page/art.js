@@ -20,8 +20,8 @@ const VdArt = (() => {
         for (let i = 1; i <= nColours; ++i) {
             const line = strings[i];
             const key = line.slice(0, perPixel);
-            const spec = line.slice(perPixel).trim().split(/\s+/);
-            const c = spec[spec.indexOf('c') + 1] || 'None';
+            const fields = line.slice(perPixel).trim().split(/\s+/);
+            const c = fields[fields.indexOf('c') + 1] || 'None';
             let argb = 0;
             if (/^#[0-9a-fA-F]{6}$/.test(c))
                 argb = (0xff000000 | parseInt(c.slice(1), 16)) >>> 0;

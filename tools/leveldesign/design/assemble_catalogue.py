@@ -367,12 +367,12 @@ def main():
     # A designer's file that carries on another series (FILE:SERIES, or
     # FILE:SERIES:first to open it): its maps join that series after its own
     # (or before them), in their order.
-    for spec in join:
-        name, into, *where = spec.split(':')
+    for join_arg in join:
+        name, into, *where = join_arg.split(':')
         src = next((e for e in series if e['name'] == name), None)
         dst = next((e for e in series if e['name'] == into), None)
         if src is None or dst is None or where not in ([], ['first']):
-            sys.exit('--join %s: no such series' % spec)
+            sys.exit('--join %s: no such series' % join_arg)
         if where:
             base = min((m['index'] for m in dst['maps']), default=1) - len(src['maps']) - 1
         else:
