@@ -7,7 +7,7 @@
 // them with the most pushes still to go are printed as maps, the keeper on a
 // cell of its region, ready for ld_solve and ld_report.
 //
-// Built with build-openings.sh beside it.
+// Built with the other design tools (VD_DESIGN_TOOLS).
 #include "HiddenLoss.h"
 
 #include "board/CatalogueText.h"

@@ -8,7 +8,7 @@
 // brought home. A map whose first choice is the puzzle has several such
 // pushes, one way out, and losses that stay alive for a while.
 //
-// Built against the workshop's push graph; see build-openings.sh beside it.
+// Built with the other design tools (VD_DESIGN_TOOLS), on the workshop's push graph.
 #include "HiddenLoss.h"
 
 #include "board/CatalogueText.h"
