@@ -35,7 +35,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_catalogue import Floor, size_class  # noqa: E402
+from select_catalogue import Floor, read_candidate_files, size_class  # noqa: E402
 import climb_order  # noqa: E402
 
 WRITTEN_OUT = {1, 2, 3, 4, 5, 6, 9, 11, 20, 31, 32, 70, 92, 98, 134}
@@ -196,26 +196,8 @@ def read_solutions(path):
 
 
 def read_candidates(pattern):
-    cands = []
-    for path in sorted(glob.glob(pattern)):
-        lines = open(path).read().split('\n')
-        i = 0
-        while i < len(lines):
-            if not lines[i].startswith('cand '):
-                i += 1
-                continue
-            info = dict(p.split('=', 1) for p in lines[i].split()[1:])
-            i += 1
-            if i < len(lines) and lines[i].startswith('idea '):
-                i += 1
-            rows = []
-            while i < len(lines) and not lines[i].startswith('sol '):
-                rows.append(lines[i])
-                i += 1
-            if i < len(lines):
-                cands.append({'rows': rows, 'sol': lines[i][4:], 'info': info, 'source': 'generated'})
-            i += 1
-    return cands
+    return [{'rows': rows, 'sol': sol, 'info': info, 'source': 'generated'}
+            for info, _idea, rows, sol, _path in read_candidate_files(pattern)]
 
 
 def cheap_ok(info):

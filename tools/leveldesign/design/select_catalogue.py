@@ -36,8 +36,10 @@ DEAD_SHARE = 0.3                 # of the floor marked dead, above which a map r
 GAME_POOL = 262144
 
 
-def parse(pattern):
-    cands = []
+def read_candidate_files(pattern):
+    """Every whole candidate of ld_design's files (a 'cand' line of
+    key=value figures, an optional 'idea' line, the rows, a 'sol' line), in
+    file order: (figures, idea, rows, solution, path)."""
     for path in sorted(glob.glob(pattern)):
         lines = open(path).read().split('\n')
         i = 0
@@ -57,20 +59,26 @@ def parse(pattern):
                 i += 1
             if i >= len(lines):
                 break
-            c = {k: info[k] for k in info}
-            for k in ('w', 'h', 'boxes', 'pushes', 'states', 'at', 'never', 'switches', 'run', 'store',
-                      'marks', 'floor', 'blind', 'strict', 'kept'):
-                c[k] = int(info.get(k, 0))
-            for k in ('lose', 'corr'):
-                c[k] = float(info.get(k, -1))
-            o = info.get('open', '0/-1').split('/')
-            c['open'], c['openKept'] = int(o[0]), int(o[1])
-            c['proven'] = not info.get('depth', '').endswith('+')
-            c['solves'] = info['game'] == 'solves'
-            c['idea'], c['rows'], c['sol'] = idea, rows, lines[i][4:]
-            c['source'] = path
-            cands.append(c)
+            yield info, idea, rows, lines[i][4:], path
             i += 1
+
+
+def parse(pattern):
+    cands = []
+    for info, idea, rows, sol, path in read_candidate_files(pattern):
+        c = {k: info[k] for k in info}
+        for k in ('w', 'h', 'boxes', 'pushes', 'states', 'at', 'never', 'switches', 'run', 'store',
+                  'marks', 'floor', 'blind', 'strict', 'kept'):
+            c[k] = int(info.get(k, 0))
+        for k in ('lose', 'corr'):
+            c[k] = float(info.get(k, -1))
+        o = info.get('open', '0/-1').split('/')
+        c['open'], c['openKept'] = int(o[0]), int(o[1])
+        c['proven'] = not info.get('depth', '').endswith('+')
+        c['solves'] = info['game'] == 'solves'
+        c['idea'], c['rows'], c['sol'] = idea, rows, sol
+        c['source'] = path
+        cands.append(c)
     return cands
 
 
